@@ -1,0 +1,15 @@
+#include "app/screen_mode.h"
+
+#include <cstring>
+
+#include "platform/display_settings.h"
+
+void set_screen_mode(std::uint16_t width, std::uint16_t height) {
+  DEVMODEA mode;
+  std::memset(&mode, 0, sizeof mode);
+  mode.dmSize = sizeof mode;
+  mode.dmPelsWidth = width;
+  mode.dmPelsHeight = height;
+  mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+  ChangeDisplaySettingsA(&mode, 0);
+}

@@ -1,0 +1,160 @@
+// The base of every control: a named rectangle inside a parent, with
+// visibility, font, colour, cursor and a click event. Windowed controls
+// (TWinControl) own their children. The drawing and input of each control
+// is done by a private toolkit peer; nothing here names the toolkit.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/font.h"
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+class TControl;
+class TWinControl;
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+// Key is one Windows-1251 character; a handler discards it by setting it to 0.
+using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
+
+enum class TCursor { Default, HandPoint };
+
+namespace platform {
+class Peer;
+}
+
+// Every setting a control may take in the window definition. Each kind reads
+// the members that apply to it; rows in the definition name only those.
+struct ControlProps {
+  std::string name;
+  int left = 0;
+  int top = 0;
+  int width = 0;   // 0 with auto_size: the size comes from the content
+  int height = 0;
+  std::string caption;  // caption or text, UTF-8
+  TFont font{};  // the window's own font unless a row names another
+  TColor color = clWhite;
+  bool visible = true;
+  bool auto_size = true;     // labels and images
+  bool word_wrap = false;    // labels
+  const char* picture = "";  // images: a built-in picture's name
+  bool transparent = true;   // images
+  TCursor cursor = TCursor::Default;
+  int max_length = 0;  // edits: typing limit, 0 for none
+  TColor pen = clBlack;  // shapes
+  bool filled = false;   // shapes: white fill
+  int tab_order = -1;    // focusable controls; -1 keeps creation order
+  TNotifyEvent on_click{};
+  TKeyPressEvent on_key_press{};
+};
+
+class TControl : public TObject {
+ public:
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+  ~TControl() override;
+
+  const std::string& Name() const { return name_; }
+  TWinControl* Parent() const { return parent_; }
+  virtual const char* KindName() const = 0;
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void SetBounds(int left, int top, int width, int height);
+
+  bool Visible() const;
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+
+  // Caption of buttons, labels and frames; the text of an edit. UTF-8.
+  virtual std::string Text() const;
+  virtual void SetText(const std::string& text);
+
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font);
+  void SetFontColor(TColor color);
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+
+  // Position in the parent's tab order; -1 (not set) comes after the rest.
+  int TabOrder() const { return tab_order_; }
+
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+
+  // True when the control is a window of its own (it can hold the focus and
+  // is drawn above every graphic control of its parent).
+  virtual bool IsWindowed() const { return false; }
+
+  // Performs a click, exactly as the pupil's click would.
+  virtual void Click();
+
+  TNotifyEvent OnClick;
+
+  platform::Peer& peer() const { return *peer_; }
+
+ protected:
+  TControl(TWinControl* parent, const ControlProps& props,
+           std::unique_ptr<platform::Peer> peer);
+  void ApplyCommon(const ControlProps& props);
+  virtual void FontChanged() {}
+
+ private:
+  std::string name_;
+  TWinControl* parent_;
+  std::string text_;
+  TFont font_;
+  TColor color_ = clWhite;
+  TCursor cursor_ = TCursor::Default;
+  int tab_order_ = -1;
+  std::unique_ptr<platform::Peer> peer_;
+};
+
+class TWinControl : public TControl {
+ public:
+  ~TWinControl() override;
+  bool IsWindowed() const override { return true; }
+
+  // Creates a child control from its definition; the parent owns it.
+  template <class T>
+  T* Add(const ControlProps& props) {
+    auto owned = std::unique_ptr<T>(new T(this, props));
+    T* raw = owned.get();
+    Adopt(std::move(owned));
+    return raw;
+  }
+
+  const std::vector<std::unique_ptr<TControl>>& Controls() const {
+    return children_;
+  }
+  // The control of that name among this control's descendants, or nullptr.
+  TControl* FindControl(const std::string& name) const;
+
+  void SetDoubleBuffered(bool on) { double_buffered_ = on; }
+  bool DoubleBuffered() const { return double_buffered_; }
+
+  bool Focused() const;
+  void SetFocus();
+
+ protected:
+  using TControl::TControl;
+
+ private:
+  void Adopt(std::unique_ptr<TControl> child);
+  std::vector<std::unique_ptr<TControl>> children_;
+  bool double_buffered_ = false;
+};

@@ -1,0 +1,56 @@
+// The recording front of ChangeDisplaySettingsA: every request is kept, then
+// passed to the backend (XRandR unless a test installed its own).
+#include "platform/display_settings.h"
+
+#include <cstring>
+
+LONG xrandr_change_display(const DEVMODEA& mode, DWORD flags);
+
+namespace platform {
+namespace {
+
+std::vector<DisplayRequest>& requests() {
+  static std::vector<DisplayRequest> log;
+  return log;
+}
+
+std::optional<std::pair<DWORD, DWORD>>& applied() {
+  static std::optional<std::pair<DWORD, DWORD>> size;
+  return size;
+}
+
+DisplayBackend& backend() {
+  static DisplayBackend b;
+  return b;
+}
+
+}  // namespace
+
+std::array<std::uint8_t, sizeof(DEVMODEA)> DisplayRequest::bytes() const {
+  std::array<std::uint8_t, sizeof(DEVMODEA)> out{};
+  std::memcpy(out.data(), &mode, sizeof(DEVMODEA));
+  return out;
+}
+
+const std::vector<DisplayRequest>& display_requests() { return requests(); }
+void clear_display_requests() { requests().clear(); }
+std::optional<std::pair<DWORD, DWORD>> last_applied_display_size() {
+  return applied();
+}
+void set_display_backend(DisplayBackend b) { backend() = std::move(b); }
+
+}  // namespace platform
+
+LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
+  if (!mode) return DISP_CHANGE_FAILED;  // no stored mode to go back to
+  platform::DisplayRequest request{};
+  std::memcpy(&request.mode, mode, sizeof(DEVMODEA));
+  request.flags = flags;
+  platform::requests().push_back(request);
+  const LONG result = platform::backend()
+                          ? platform::backend()(*mode, flags)
+                          : xrandr_change_display(*mode, flags);
+  if (result == DISP_CHANGE_SUCCESSFUL)
+    platform::applied() = std::pair{mode->dmPelsWidth, mode->dmPelsHeight};
+  return result;
+}

@@ -1,0 +1,116 @@
+// The window (TForm), the application object and the screen.
+//
+// TForm is a fixed-size dialog-bordered window with a close box only. Its
+// OnKeyPress sees only keys typed while the window itself holds the focus: a
+// key typed into a focused control goes to that control alone.
+//
+// TApplication initialises the toolkit, creates the main form (storing it in
+// the caller's global before the form's OnCreate runs), shows it centred and
+// runs the message loop until it closes; then it fires OnDestroy and frees
+// the form.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+
+struct FormProps {
+  std::string caption;
+  int client_width = 0;
+  int client_height = 0;
+  TColor color = clWhite;
+  TFont font{};
+  bool centered = true;
+};
+
+// A non-visual component whose only effect is the application manifest
+// that asks Windows for themed common controls; elsewhere it does nothing.
+class TXPManifest : public TObject {};
+
+class TForm : public TWinControl {
+ public:
+  explicit TForm(const FormProps& props);
+  ~TForm() override;
+  const char* KindName() const override { return "TForm"; }
+
+  std::string Text() const override;
+  void SetText(const std::string& caption) override;
+
+  // Outer size, frame and caption bar included; the client area is the
+  // outer size less the dialog frame (kFrameWidth around, kCaptionHeight
+  // on top).
+  int OuterWidth() const;
+  int OuterHeight() const;
+  void SetOuterSize(int width, int height);
+  int ClientWidth() const { return Width(); }
+  int ClientHeight() const { return Height(); }
+
+  void Close();
+  bool Showing() const;
+
+  // Non-visual components, owned by the form.
+  template <class T>
+  T* AddComponent() {
+    components_.push_back(std::make_unique<T>());
+    return static_cast<T*>(components_.back().get());
+  }
+
+  static constexpr int kFrameWidth = 3;
+  static constexpr int kCaptionHeight = 32;
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+  TKeyPressEvent OnKeyPress;
+
+  // Run by the application object.
+  void DoCreate();
+  void DoDestroy();
+  void ShowCentered();
+
+ private:
+  bool centered_;
+  bool destroyed_ = false;
+  std::vector<std::unique_ptr<TObject>> components_;
+};
+
+class TApplication {
+ public:
+  // Starts the toolkit. Returns false, after one line on stderr that says
+  // what to do, when there is no display to show the window on.
+  bool Initialize();
+
+  template <class T>
+  void CreateForm(T*& reference) {
+    auto form = std::make_unique<T>();
+    reference = form.get();
+    reference->DoCreate();
+    main_form_ = std::move(form);
+  }
+
+  // Shows the main form and runs the loop until it has closed; then fires
+  // the form's OnDestroy and frees it. Returns the process exit status.
+  int Run();
+
+  TForm* MainForm() const { return main_form_.get(); }
+  // Frees the main form as Run() does after the loop (for tests).
+  void DestroyMainForm();
+
+  ~TApplication();
+
+ private:
+  std::unique_ptr<TForm> main_form_;
+};
+
+extern TApplication Application;
+
+class TScreen {
+ public:
+  // The primary screen's size in pixels, as the system reports it now.
+  int Width() const;
+  int Height() const;
+};
+
+extern TScreen Screen;

@@ -1,0 +1,169 @@
+// The window, the application object and the screen on the toolkit.
+#include <QApplication>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/display_settings.h"
+#include "platform/forms.h"
+#include "platform/qt/peer.h"
+#include "platform/qt/widgets.h"
+
+TApplication Application;
+TScreen Screen;
+
+bool x_display_reachable();
+
+namespace {
+
+// The focus chain follows each parent's tab order, depth first, as the old
+// control library walks it: a frame's fields come right after the frame.
+void collect_tab_chain(const TWinControl& parent, std::vector<QWidget*>& out) {
+  std::vector<const TWinControl*> windowed;
+  for (const auto& child : parent.Controls())
+    if (auto* win = dynamic_cast<const TWinControl*>(child.get()))
+      windowed.push_back(win);
+  std::stable_sort(windowed.begin(), windowed.end(),
+                   [](const TWinControl* a, const TWinControl* b) {
+                     const auto rank = [](const TWinControl* c) {
+                       return c->TabOrder() < 0 ? INT_MAX : c->TabOrder();
+                     };
+                     return rank(a) < rank(b);
+                   });
+  for (const TWinControl* win : windowed) {
+    QWidget* w = platform::widget_of(*win);
+    if (w->focusPolicy() & Qt::TabFocus) out.push_back(w);
+    collect_tab_chain(*win, out);
+  }
+}
+
+bool display_reachable() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
+    return true;  // offscreen, wayland, ...: the toolkit knows its way
+  return x_display_reachable();
+}
+
+}  // namespace
+
+TForm::TForm(const FormProps& props)
+    : TWinControl(nullptr, ControlProps{.name = "", .font = props.font},
+                  std::make_unique<platform::Peer>(
+                      new platform::FormWidget(this))),
+      centered_(props.centered) {
+  QWidget* w = platform::widget_of(*this);
+  SetFont(props.font);
+  SetColor(props.color);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, platform::to_qcolor(props.color));
+  w->setPalette(pal);
+  w->setFixedSize(props.client_width, props.client_height);
+  SetText(props.caption);
+}
+
+TForm::~TForm() = default;
+
+std::string TForm::Text() const {
+  return platform::widget_of(*this)->windowTitle().toStdString();
+}
+
+void TForm::SetText(const std::string& caption) {
+  platform::widget_of(*this)->setWindowTitle(QString::fromStdString(caption));
+}
+
+int TForm::OuterWidth() const { return Width() + 2 * kFrameWidth; }
+int TForm::OuterHeight() const {
+  return Height() + kCaptionHeight + 2 * kFrameWidth;
+}
+
+void TForm::SetOuterSize(int width, int height) {
+  platform::widget_of(*this)->setFixedSize(
+      width - 2 * kFrameWidth, height - kCaptionHeight - 2 * kFrameWidth);
+}
+
+void TForm::Close() { platform::widget_of(*this)->close(); }
+
+bool TForm::Showing() const { return platform::widget_of(*this)->isVisible(); }
+
+void TForm::DoCreate() {
+  std::vector<QWidget*> chain;
+  collect_tab_chain(*this, chain);
+  for (std::size_t i = 1; i < chain.size(); ++i)
+    QWidget::setTabOrder(chain[i - 1], chain[i]);
+  if (OnCreate) OnCreate(this);
+}
+
+void TForm::DoDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (OnDestroy) OnDestroy(this);
+}
+
+void TForm::ShowCentered() {
+  QWidget* w = platform::widget_of(*this);
+  if (centered_) {
+    // Centred on the size just requested, which the toolkit may not have
+    // heard of yet.
+    int sw = Screen.Width();
+    int sh = Screen.Height();
+    if (const auto size = platform::last_applied_display_size()) {
+      sw = static_cast<int>(size->first);
+      sh = static_cast<int>(size->second);
+    }
+    w->move((sw - OuterWidth()) / 2, (sh - OuterHeight()) / 2);
+  }
+  w->show();
+  // The window itself holds the focus until the pupil moves it.
+  w->setFocus(Qt::OtherFocusReason);
+}
+
+bool TApplication::Initialize() {
+  if (!display_reachable()) {
+    std::fprintf(stderr,
+                 "parallel_lab: no display to show the window on; start it "
+                 "from a desktop session (DISPLAY=%s), or under Xvfb: "
+                 "xvfb-run parallel_lab\n",
+                 std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    return false;
+  }
+  // The program takes no command-line arguments: the toolkit sees none.
+  static int argc = 1;
+  static char name[] = "parallel_lab";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  return true;
+}
+
+int TApplication::Run() {
+  if (!main_form_) return 1;
+  main_form_->ShowCentered();
+  const int status = QApplication::exec();
+  DestroyMainForm();
+  return status;
+}
+
+void TApplication::DestroyMainForm() {
+  if (!main_form_) return;
+  main_form_->DoDestroy();
+  main_form_.reset();
+}
+
+// A form still alive at exit belongs to a toolkit already gone; it is left
+// to the process's end rather than destroyed without its widgets' owner.
+TApplication::~TApplication() { (void)main_form_.release(); }
+
+int TScreen::Width() const {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() : 0;
+}
+
+int TScreen::Height() const {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 0;
+}

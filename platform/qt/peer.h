@@ -1,0 +1,39 @@
+// The toolkit side of a control: the widget that draws it and takes its
+// input. Private to the layer (and to tests that drive real events).
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/control.h"
+
+class QFont;
+
+namespace platform {
+
+class Peer {
+ public:
+  explicit Peer(QWidget* widget) : widget_(widget) {}
+  ~Peer() { delete widget_.data(); }
+  Peer(const Peer&) = delete;
+  Peer& operator=(const Peer&) = delete;
+  QWidget* widget() const { return widget_.data(); }
+
+ private:
+  QPointer<QWidget> widget_;
+};
+
+inline QWidget* widget_of(const TControl& control) {
+  return control.peer().widget();
+}
+inline QWidget* parent_widget(TWinControl* parent) {
+  return parent ? widget_of(*parent) : nullptr;
+}
+
+QFont to_qfont(const TFont& font);
+QColor to_qcolor(TColor color);
+// The Windows-1251 byte for a character, '?' where it has none; and back.
+char to_cp1251(char32_t code_point);
+char32_t from_cp1251(char byte);
+
+}  // namespace platform

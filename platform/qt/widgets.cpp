@@ -1,0 +1,237 @@
+#include "platform/qt/widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/qt/peer.h"
+#include "platform/qt/typed_char.h"
+
+namespace platform {
+
+FormWidget::FormWidget(TForm* owner) : QWidget(nullptr), owner_(owner) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setAutoFillBackground(true);
+  // The window can hold the focus itself, but clicks never take it there.
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+  if (QApplication::focusWidget() != this || !owner_->OnKeyPress) {
+    event->ignore();
+    return;
+  }
+  if (auto key = typed_char(*event)) {
+    char k = *key;
+    owner_->OnKeyPress(owner_, k);
+  }
+  event->accept();
+}
+
+GroupBoxWidget::GroupBoxWidget(TGroupBox*, QWidget* parent)
+    : QGroupBox(parent) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+ButtonWidget::ButtonWidget(TControl* owner, QWidget* parent, bool takes_focus)
+    : QPushButton(parent), owner_(owner) {
+  setFocusPolicy(takes_focus ? Qt::StrongFocus : Qt::NoFocus);
+  setAutoDefault(false);
+  connect(this, &QPushButton::clicked, this, [this] { owner_->Click(); });
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    owner_->Click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+  event->accept();  // a key typed into a button goes to the button alone
+}
+
+LabelWidget::LabelWidget(TLabel* owner, QWidget* parent)
+    : QWidget(parent), owner_(owner) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void LabelWidget::setLines(QStringList lines, int line_height, int ascent) {
+  lines_ = std::move(lines);
+  line_height_ = line_height;
+  ascent_ = ascent;
+  update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setFont(font());
+  p.setPen(to_qcolor(owner_->Font().color));
+  for (int i = 0; i < lines_.size(); ++i)
+    p.drawText(0, i * line_height_ + ascent_, lines_[i]);
+}
+
+EditWidget::EditWidget(TEdit* owner, QWidget* parent)
+    : QLineEdit(parent), owner_(owner) {
+  setFrame(false);
+  setAcceptDrops(false);
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  setFocusPolicy(Qt::StrongFocus);
+  setTextMargins(2, 0, 2, 0);
+}
+
+int EditWidget::room() const {
+  if (owner_->MaxLength() <= 0) return INT_MAX;
+  const auto kept = text().size() - selectedText().size();
+  return std::max<int>(0, owner_->MaxLength() - static_cast<int>(kept));
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {  // Shift+Insert
+    event->accept();
+    pasteFitting();
+    return;
+  }
+  const auto key = typed_char(*event);
+  if (!key) {
+    QLineEdit::keyPressEvent(event);
+    event->accept();
+    return;
+  }
+  event->accept();
+  char k = *key;
+  if (owner_->OnKeyPress) owner_->OnKeyPress(owner_, k);
+  if (k != 0) applyTyped(k);
+}
+
+void EditWidget::applyTyped(char key) {
+  switch (key) {
+    case '\b':
+      backspace();
+      return;
+    case 1:
+      selectAll();
+      return;
+    case 3:
+      copy();
+      return;
+    case 22:
+      pasteFitting();
+      return;
+    case 24:
+      cut();
+      return;
+    case 26:
+      undo();
+      return;
+    default:
+      break;
+  }
+  if (static_cast<unsigned char>(key) < 0x20) return;  // Enter, Esc, ...
+  if (room() == 0) return;
+  insert(QString(QChar(static_cast<char16_t>(from_cp1251(key)))));
+}
+
+void EditWidget::pasteFitting() {
+  QString clip = QApplication::clipboard()->text();
+  const auto eol = clip.indexOf(QRegularExpression("[\r\n]"));
+  if (eol >= 0) clip.truncate(eol);
+  clip.truncate(std::min<qsizetype>(clip.size(), room()));
+  if (!clip.isEmpty() || hasSelectedText()) insert(clip);
+}
+
+void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() == QLatin1String("edit-paste")) {
+      action->disconnect();
+      connect(action, &QAction::triggered, this, [this] { pasteFitting(); });
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void EditWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) {  // no selection paste
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void EditWidget::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter p(this);
+  p.setPen(QColor(0, 0, 0));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+ImageWidget::ImageWidget(TImage* owner, QWidget* parent)
+    : QWidget(parent), owner_(owner) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void ImageWidget::setPicture(const TPicture& picture) {
+  const DecodedImage* img = picture.Image();
+  if (!img) {
+    image_ = QImage();
+  } else {
+    image_ = QImage(reinterpret_cast<const uchar*>(img->argb.data()),
+                    img->width, img->height, img->width * 4,
+                    QImage::Format_ARGB32)
+                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  update();
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+  if (image_.isNull()) return;
+  QPainter p(this);
+  p.drawImage(0, 0, image_);
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !owner_->OnClick) {
+    event->ignore();
+    return;
+  }
+  pressed_ = true;
+  event->accept();
+}
+
+void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const bool was_pressed = pressed_;
+  pressed_ = false;
+  if (event->button() != Qt::LeftButton || !was_pressed) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (rect().contains(event->position().toPoint())) owner_->Click();
+}
+
+ShapeWidget::ShapeWidget(TShape* owner, QWidget* parent)
+    : QWidget(parent), owner_(owner) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (owner_->Filled()) p.fillRect(rect(), QColor(255, 255, 255));
+  p.setPen(to_qcolor(owner_->Pen()));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+// The widgets behind the layer's controls. Each draws its control and turns
+// toolkit input into the control's events, reproducing the old control
+// library's rules (see the comments on each class).
+#pragma once
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "platform/ext_controls.h"
+#include "platform/forms.h"
+#include "platform/std_controls.h"
+
+namespace platform {
+
+// The top-level window. Its key handler runs only when the window itself
+// holds the focus; keys that a focused control ignores do not travel here.
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(TForm* owner);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TForm* owner_;
+};
+
+class GroupBoxWidget : public QGroupBox {
+ public:
+  GroupBoxWidget(TGroupBox* owner, QWidget* parent);
+};
+
+// Space clicks (as any button), and so does Enter while it has the focus.
+class ButtonWidget : public QPushButton {
+ public:
+  ButtonWidget(TControl* owner, QWidget* parent, bool takes_focus);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TControl* owner_;
+};
+
+class LabelWidget : public QWidget {
+ public:
+  LabelWidget(TLabel* owner, QWidget* parent);
+  void setLines(QStringList lines, int line_height, int ascent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TLabel* owner_;
+  QStringList lines_;
+  int line_height_ = 0;
+  int ascent_ = 0;
+};
+
+// An entry field. Every typed character goes through the control's
+// OnKeyPress first; the typing limit then refuses a character when the text
+// less its selection is full; a paste is cut to fit; text the program sets
+// is never cut. Input-method commits and drops are off, so typing is the
+// only way characters arrive besides pasting.
+class EditWidget : public QLineEdit {
+ public:
+  EditWidget(TEdit* owner, QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void applyTyped(char key);
+  void pasteFitting();
+  int room() const;
+  TEdit* owner_;
+};
+
+// A picture drawn at its top-left corner, clipped to the control. A click
+// (press and release over it) runs the control's OnClick.
+class ImageWidget : public QWidget {
+ public:
+  ImageWidget(TImage* owner, QWidget* parent);
+  void setPicture(const TPicture& picture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  TImage* owner_;
+  QImage image_;
+  bool pressed_ = false;
+};
+
+class ShapeWidget : public QWidget {
+ public:
+  ShapeWidget(TShape* owner, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TShape* owner_;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+// The standard controls: page frame (group box), push button, speed button,
+// label and edit. Each is created from a ControlProps row by its parent's
+// Add<>(); behaviour beyond the settings lives in the program's handlers.
+#pragma once
+
+#include "platform/control.h"
+
+// A page frame: a captioned box whose children are clipped to it, so a
+// frame of width 0 shows nothing of itself or its content.
+class TGroupBox : public TWinControl {
+ public:
+  TGroupBox(TWinControl* parent, const ControlProps& props);
+  const char* KindName() const override { return "TGroupBox"; }
+};
+
+// A push button: takes the focus; Space or Enter on it clicks it.
+class TButton : public TWinControl {
+ public:
+  TButton(TWinControl* parent, const ControlProps& props);
+  const char* KindName() const override { return "TButton"; }
+};
+
+// A speed button: a graphic control that clicks but never takes the focus.
+class TSpeedButton : public TControl {
+ public:
+  TSpeedButton(TWinControl* parent, const ControlProps& props);
+  const char* KindName() const override { return "TSpeedButton"; }
+};
+
+// A transparent text label. With auto_size it takes the size of its text;
+// with word_wrap too it keeps its width and takes the height of the lines.
+class TLabel : public TControl {
+ public:
+  TLabel(TWinControl* parent, const ControlProps& props);
+  const char* KindName() const override { return "TLabel"; }
+  void SetText(const std::string& text) override;
+
+ protected:
+  void FontChanged() override;
+
+ private:
+  void Fit();
+  bool auto_size_;
+  bool word_wrap_;
+};
+
+// A one-line entry field with a flat border. Typed characters go first to
+// OnKeyPress (which may change or discard them), then the typing limit
+// applies; text set by the program is never filtered nor cut.
+class TEdit : public TWinControl {
+ public:
+  TEdit(TWinControl* parent, const ControlProps& props);
+  const char* KindName() const override { return "TEdit"; }
+
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  int MaxLength() const { return max_length_; }
+
+  TKeyPressEvent OnKeyPress;
+
+ private:
+  int max_length_;
+};
