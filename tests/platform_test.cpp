@@ -1,0 +1,2 @@
+// The control layer's rules that the program relies on.
+#include <gtest/gtest.h>

@@ -1,0 +1,12 @@
+// One toolkit application for all tests of an executable, then GoogleTest.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/forms.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (!Application.Initialize()) return 2;
+  return RUN_ALL_TESTS();
+}
