@@ -1,0 +1,118 @@
+// Every picture file with its size and kind, and how each kind is written.
+#include "catalogue.h"
+
+#include <filesystem>
+
+#include "gif_file.h"
+#include "ico_file.h"
+#include "jpeg_file.h"
+#include "palette.h"
+#include "pictures.h"
+
+namespace {
+
+constexpr QRgb white = 0xffffffffu;
+bool write_kind(const PictureEntry& entry, const QImage& image,
+                const std::string& path, const std::string& ico_path,
+                std::string& error);
+
+constexpr QRgb dial_blue = 0xffd8ecf8u;  // needles lie on the meters' dial
+
+}  // namespace
+
+const std::vector<PictureEntry>& picture_catalogue() {
+  using K = FileKind;
+  static const std::vector<PictureEntry> entries = {
+      {"ammeter.gif", 188, 257, K::TransparentGif, white, draw_ammeter},
+      {"voltmeter.gif", 188, 257, K::TransparentGif, white, draw_voltmeter},
+      {"needle_ammeter_zero.gif", 41, 24, K::TransparentGif, dial_blue,
+       [] { return draw_needle(41, 24, false); }},
+      {"needle_voltmeter_zero.gif", 42, 24, K::TransparentGif, dial_blue,
+       [] { return draw_needle(42, 24, false); }},
+      {"needle_a1_1_6.gif", 35, 47, K::TransparentGif, dial_blue,
+       [] { return draw_needle(35, 47, true); }},
+      {"needle_a2_0_4.gif", 32, 46, K::TransparentGif, dial_blue,
+       [] { return draw_needle(32, 46, false); }},
+      {"needle_a_2.gif", 35, 21, K::TransparentGif, dial_blue,
+       [] { return draw_needle(35, 21, true); }},
+      {"needle_v_5.gif", 37, 44, K::TransparentGif, dial_blue,
+       [] { return draw_needle(37, 44, true); }},
+      {"resistor.gif", 206, 98, K::TransparentGif, white, draw_resistor},
+      {"battery.gif", 155, 193, K::TransparentGif, white, draw_battery},
+      {"switch_open.gif", 166, 153, K::TransparentGif, white,
+       [] { return draw_switch(false); }},
+      {"switch_closed.gif", 166, 153, K::TransparentGif, white,
+       [] { return draw_switch(true); }},
+      {"wiring.gif", 1184, 517, K::TransparentGif, white, draw_wiring},
+      {"circuit_diagram.gif", 360, 184, K::TransparentGif, white,
+       draw_circuit_diagram},
+      {"results_table.gif", 731, 105, K::OpaqueGif, white, draw_results_table},
+      {"title_lettering.gif", 385, 97, K::TransparentGif, white,
+       draw_title_lettering},
+      {"equalities.gif", 371, 83, K::TransparentGif, white, draw_equalities},
+      {"pylons.jpg", 276, 176, K::Jpeg, white, draw_photograph},
+      {"icon.png", 32, 32, K::Icon, white, draw_icon},
+  };
+  return entries;
+}
+
+bool write_picture(const PictureEntry& entry, const std::string& folder,
+                   const std::string& ico_path, std::string& error) {
+  const QImage image = entry.draw();
+  const std::string path = folder + "/" + entry.file;
+  if (image.width() != entry.width || image.height() != entry.height) {
+    error = std::string(entry.file) + " was drawn at the wrong size";
+    return false;
+  }
+  const bool written = write_kind(entry, image, path, ico_path, error);
+  // giflib creates its files readable by the owner only.
+  if (written) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    fs::permissions(path,
+                    fs::perms::owner_read | fs::perms::owner_write |
+                        fs::perms::group_read | fs::perms::others_read,
+                    ignored);
+  }
+  return written;
+}
+
+namespace {
+
+bool write_kind(const PictureEntry& entry, const QImage& image,
+                const std::string& path, const std::string& ico_path,
+                std::string& error) {
+  switch (entry.kind) {
+    case FileKind::TransparentGif:
+    case FileKind::OpaqueGif:
+      return write_gif(
+          path,
+          reduce_to_palette(image, entry.kind == FileKind::TransparentGif,
+                            entry.matte),
+          error);
+    case FileKind::Jpeg:
+      return write_jpeg(path, image, 90, error);
+    case FileKind::Icon: {
+      // The icon is drawn in the 16 standard colours; only its ground is
+      // transparent.
+      const IndexedPicture indexed =
+          reduce_to_palette(image, true, entry.matte, 17);
+      const auto ico = ico_bytes(indexed);
+      if (!ico) {
+        error = "the icon has more than 16 colours";
+        return false;
+      }
+      if (!write_file(ico_path, *ico, error)) return false;
+      if (!to_image(indexed)
+               .convertToFormat(QImage::Format_Indexed8)
+               .save(QString::fromStdString(path), "PNG")) {
+        error = "cannot write " + path;
+        return false;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace

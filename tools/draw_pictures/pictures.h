@@ -1,0 +1,21 @@
+// The drawing functions, one for each picture of the program. Each returns a
+// premultiplied ARGB image of the picture's exact size on a transparent ground
+// (opaque pictures fill their whole area). Palette reduction and file formats
+// are the caller's business (see catalogue.h).
+#pragma once
+
+#include <QImage>
+
+QImage draw_ammeter();
+QImage draw_voltmeter();
+QImage draw_needle(int width, int height, bool rising_right);
+QImage draw_resistor();
+QImage draw_battery();
+QImage draw_switch(bool closed);
+QImage draw_wiring();
+QImage draw_circuit_diagram();
+QImage draw_results_table();
+QImage draw_title_lettering();
+QImage draw_equalities();
+QImage draw_photograph();
+QImage draw_icon();
