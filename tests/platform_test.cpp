@@ -1,2 +1,200 @@
-// The control layer's rules that the program relies on.
+// The control layer's rules that the program relies on: which keys type
+// which characters, that a key typed into a control stays there, the typing
+// limit, and decoders that fail without ending the process.
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/forms.h"
+#include "platform/picture.h"
+#include "platform/qt/peer.h"
+#include "platform/qt/typed_char.h"
+#include "platform/std_controls.h"
+
+namespace {
+
+struct TypedCase {
+  const char* what;
+  int key;
+  Qt::KeyboardModifiers mods;
+  QString text;
+  int expected;  // -1: no character
+};
+
+TEST(TypedChar, KeysGiveTheOldLibrarysCharacters) {
+  const TypedCase cases[] = {
+      {"digit", Qt::Key_5, Qt::NoModifier, "5", '5'},
+      {"keypad digit", Qt::Key_7, Qt::KeypadModifier, "7", '7'},
+      {"full stop", Qt::Key_Period, Qt::NoModifier, ".", '.'},
+      {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+      {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", 13},
+      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
+      {"Esc", Qt::Key_Escape, Qt::NoModifier, "\x1b", 27},
+      {"Ctrl+V as a test sends it", Qt::Key_V, Qt::ControlModifier, "v", 22},
+      {"Ctrl+V as X sends it", Qt::Key_V, Qt::ControlModifier, "\x16", 22},
+      {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01", 1},
+      {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "\x1a", 26},
+      {"Delete as a test sends it", Qt::Key_Delete, Qt::NoModifier, "", -1},
+      {"Delete as X sends it", Qt::Key_Delete, Qt::NoModifier, "\x7f", -1},
+      {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t", -1},
+      {"left arrow", Qt::Key_Left, Qt::NoModifier, "", -1},
+      {"Home", Qt::Key_Home, Qt::NoModifier, "", -1},
+      {"F1", Qt::Key_F1, Qt::NoModifier, "", -1},
+      {"Shift alone", Qt::Key_Shift, Qt::ShiftModifier, "", -1},
+      {"Alt+x", Qt::Key_X, Qt::AltModifier, "x", -1},
+      {"Cyrillic ж", 0x0416, Qt::NoModifier, QString(QChar(0x0436)), 0xE6},
+      {"Cyrillic Ё", 0x0401, Qt::ShiftModifier, QString(QChar(0x0401)), 0xA8},
+      {"euro sign", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)), 0x88},
+      {"not in the code page", Qt::Key_unknown, Qt::NoModifier,
+       QString(QChar(0x4E2D)), '?'},
+  };
+  for (const auto& c : cases) {
+    const QKeyEvent event(QEvent::KeyPress, c.key, c.mods, c.text);
+    const auto got = platform::typed_char(event);
+    if (c.expected < 0) {
+      EXPECT_FALSE(got.has_value()) << c.what;
+    } else {
+      ASSERT_TRUE(got.has_value()) << c.what;
+      EXPECT_EQ(static_cast<unsigned char>(*got), c.expected) << c.what;
+    }
+  }
+}
+
+TEST(Cp1251, EveryAssignedByteComesBackThroughItsCodePoint) {
+  for (int b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    const char32_t cp = platform::from_cp1251(byte);
+    if (cp == U'?' && b != '?') continue;  // the one unassigned byte
+    EXPECT_EQ(platform::to_cp1251(cp), byte) << b;
+  }
+}
+
+// A small window with one limited edit, one button and a key recorder.
+class LayerWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm>(FormProps{.caption = "test",
+                                             .client_width = 300,
+                                             .client_height = 200});
+    edit = form->Add<TEdit>({.name = "Edit", .left = 10, .top = 10,
+                             .width = 100, .height = 30, .max_length = 5});
+    button = form->Add<TButton>({.name = "Button", .left = 10, .top = 50,
+                                 .width = 100, .height = 30,
+                                 .caption = "press"});
+    button->OnClick = [this](TObject*) { ++clicks; };
+    form->OnKeyPress = [this](TObject*, char& key) { form_keys += key; };
+    form->ShowCentered();
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+  }
+  QWidget* window() const { return platform::widget_of(*form); }
+  QLineEdit* line() const {
+    return static_cast<QLineEdit*>(platform::widget_of(*edit));
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(window()->windowHandle(), key, mods);
+  }
+  void Type(const char* text) {
+    for (const char* p = text; *p; ++p)
+      QTest::keyClick(window()->windowHandle(), *p);
+  }
+
+  std::unique_ptr<TForm> form;
+  TEdit* edit = nullptr;
+  TButton* button = nullptr;
+  int clicks = 0;
+  std::string form_keys;
+};
+
+TEST_F(LayerWindow, KeysReachTheWindowOnlyWhenItHoldsTheFocus) {
+  Key(Qt::Key_Escape);
+  Type("a");
+  EXPECT_EQ(form_keys, "\x1b" "a") << "the window starts with the focus";
+
+  form_keys.clear();
+  edit->SetFocus();
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_F1);
+  button->SetFocus();
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_F1);
+  EXPECT_EQ(form_keys, "") << "keys typed into a control stay there";
+}
+
+TEST_F(LayerWindow, EnterAndSpaceClickTheFocusedButton) {
+  button->SetFocus();
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(clicks, 2);
+  edit->SetFocus();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(LayerWindow, TheKeyHandlerSeesEveryTypedCharacterFirst) {
+  std::string seen;
+  edit->OnKeyPress = [&](TObject* sender, char& key) {
+    EXPECT_EQ(sender, edit);
+    seen += key;
+    if (key == '.') key = ',';
+    if (key == 'x') key = 0;
+  };
+  edit->SetFocus();
+  Type("1.x5");
+  Key(Qt::Key_Backspace);
+  Key(Qt::Key_Delete);  // not a character: straight to the field
+  EXPECT_EQ(seen, "1.x5\b");
+  EXPECT_EQ(edit->Text(), "1,");
+}
+
+TEST_F(LayerWindow, TheTypingLimitIsForTypingOnly) {
+  edit->SetFocus();
+  Type("1234567");
+  EXPECT_EQ(edit->Text(), "12345");
+  line()->setSelection(1, 2);  // "23" selected: it gives its room back
+  Type("897");
+  EXPECT_EQ(edit->Text(), "18945") << "the selection is replaced, then full";
+
+  edit->SetText("ошибка");
+  EXPECT_EQ(edit->Text(), "ошибка") << "program text is never cut";
+  line()->end(false);
+  Type("1");
+  EXPECT_EQ(edit->Text(), "ошибка") << "over the limit, typing is refused";
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(edit->Text(), "ошибк");
+}
+
+TEST_F(LayerWindow, APasteIsCutToFitAndStopsAtALineBreak) {
+  edit->OnKeyPress = nullptr;  // no filter: Ctrl+V pastes as a character
+  edit->SetFocus();
+  Type("12");
+  QApplication::clipboard()->setText("abcdefgh");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit->Text(), "12abc");
+
+  edit->SetText("");
+  QApplication::clipboard()->setText("9\n876");
+  Key(Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(edit->Text(), "9");
+}
+
+TEST(Decoders, BadBytesFailWithAMessageInsteadOfEndingTheProcess) {
+  const std::uint8_t garbage[] = {'G', 'I', 'F', '8', '9', 'a', 1, 2, 3};
+  const std::uint8_t bad_jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F'};
+  DecodedImage image;
+  std::string error;
+  EXPECT_FALSE(decode_gif(garbage, image, error));
+  EXPECT_FALSE(error.empty());
+  error.clear();
+  EXPECT_FALSE(decode_jpeg(bad_jpeg, image, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(decode_gif({}, image, error));
+  EXPECT_TRUE(TPicture::BuiltIn("no-such-picture.gif").Empty());
+}
+
+}  // namespace

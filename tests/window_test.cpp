@@ -1,2 +1,188 @@
-// The control layer's rules that the program relies on.
-#include <gtest/gtest.h>
+// The main window: the display-mode requests around its life, the ways it
+// closes, and the page frames with their button bar.
+#include <QTest>
+#include <cstring>
+
+#include "tests/support/window_fixture.h"
+
+namespace {
+
+std::uint32_t dword_at(const std::array<std::uint8_t, 156>& bytes, int at) {
+  std::uint32_t v;
+  std::memcpy(&v, bytes.data() + at, 4);
+  return v;
+}
+
+// A size request: all 156 bytes zero but the size, the field mask and the
+// two dimensions; flags 0 (dynamic, not stored).
+void ExpectSizeRequest(const platform::DisplayRequest& r, std::uint32_t width,
+                       std::uint32_t height) {
+  const auto bytes = r.bytes();
+  EXPECT_EQ(r.flags, 0u);
+  for (int i = 0; i < 156; ++i) {
+    if (i == 36) {
+      EXPECT_EQ(bytes[36] | bytes[37] << 8, 156);
+      ++i;
+    } else if (i == 40 || i == 108 || i == 112) {
+      const std::uint32_t expected =
+          i == 40 ? 0x00180000u : i == 108 ? width : height;
+      EXPECT_EQ(dword_at(bytes, i), expected) << "offset " << i;
+      i += 3;
+    } else {
+      EXPECT_EQ(bytes[i], 0) << "offset " << i << " must stay zero";
+    }
+  }
+}
+
+std::vector<int> FrameWidths(TmainForm& f) {
+  return {f.GB0->Width(), f.GB1->Width(), f.GB2->Width(), f.GB3->Width()};
+}
+
+TEST_F(WindowTest, AsksFor1600x900WhileItLivesAndForTheOldSizeAfter) {
+  const std::pair<int, int> starts[] = {{1920, 1080}, {1600, 900}};
+  for (const auto& [w, h] : starts) {
+    platform::clear_display_requests();
+    Start(w, h);
+    ASSERT_EQ(Requests().size(), 1u);
+    ExpectSizeRequest(Requests()[0], 1600, 900);
+    Destroy();
+    ASSERT_EQ(Requests().size(), 2u);
+    ExpectSizeRequest(Requests()[1], static_cast<std::uint32_t>(w),
+                      static_cast<std::uint32_t>(h));
+  }
+}
+
+TEST_F(WindowTest, OpensFixedSizeOnTheTitlePage) {
+  Start();
+  EXPECT_EQ(form().Text(), "Лабораторные работы, 8 класс");
+  EXPECT_EQ(form().OuterWidth(), 1590);
+  EXPECT_EQ(form().OuterHeight(), 790);
+  EXPECT_EQ(window()->minimumSize(), window()->maximumSize());
+  EXPECT_EQ(FrameWidths(form()), (std::vector<int>{1568, 0, 0, 0}));
+  EXPECT_TRUE(form().GB2->DoubleBuffered());
+  EXPECT_FALSE(window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window()->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(WindowTest, ARefusedModeChangeIsSurvivedSilently) {
+  display_answer = DISP_CHANGE_BADMODE;
+  Start(1024, 768);
+  EXPECT_EQ(form().OuterWidth(), 1590);
+  EXPECT_EQ(form().OuterHeight(), 790);
+  Click(form().Btn_exp1);
+  EXPECT_EQ(FrameWidths(form()), (std::vector<int>{0, 0, 1568, 0}));
+  Destroy();
+  ASSERT_EQ(Requests().size(), 2u);
+  ExpectSizeRequest(Requests()[1], 1024, 768);
+}
+
+TEST_F(WindowTest, EachPageButtonShowsItsFrameAndNothingElse) {
+  Start();
+  struct Case {
+    TButton* TmainForm::*button;
+    std::vector<int> widths;
+  };
+  const Case cases[] = {
+      {&TmainForm::Btn_teor, {0, 1568, 0, 0}},
+      {&TmainForm::Btn_exp1, {0, 0, 1568, 0}},
+      {&TmainForm::Btn_exp1, {0, 0, 1568, 0}},  // the page already shown
+      {&TmainForm::Btn_vopr, {0, 0, 0, 1568}},
+      {&TmainForm::Btn_tit, {1568, 0, 0, 0}},
+  };
+  form().Btn_vopr->SetFocus();
+  for (const auto& c : cases) {
+    (form().*c.button)->Click();
+    EXPECT_EQ(FrameWidths(form()), c.widths);
+    EXPECT_TRUE(form().Showing());
+    for (TGroupBox* frame : {form().GB0, form().GB1, form().GB2, form().GB3}) {
+      EXPECT_EQ(frame->Left(), 8);
+      EXPECT_EQ(frame->Top(), 8);
+      EXPECT_EQ(frame->Height(), 690);
+    }
+  }
+  EXPECT_TRUE(form().Btn_vopr->Focused()) << "a page change keeps the focus";
+  Click(form().Btn_teor);
+  EXPECT_EQ(FrameWidths(form()), (std::vector<int>{0, 1568, 0, 0}));
+}
+
+TEST_F(WindowTest, ExitLeavesAPageFirstAndTheProgramFromTheTitlePage) {
+  Start();
+  for (TButton* page : {form().Btn_teor, form().Btn_exp1, form().Btn_vopr}) {
+    Click(page);
+    Click(form().Btn_close);
+    EXPECT_EQ(FrameWidths(form()), (std::vector<int>{1568, 0, 0, 0}));
+    EXPECT_TRUE(form().Showing());
+  }
+  form().Btn_close->SetFocus();
+  Key(Qt::Key_Space);  // the keyboard's press runs the same click
+  EXPECT_FALSE(form().Showing());
+  Destroy();
+  ASSERT_EQ(Requests().size(), 2u);
+  ExpectSizeRequest(Requests()[1], 1920, 1080);
+}
+
+TEST_F(WindowTest, EscClosesOnlyWhenItReachesTheWindowItself) {
+  Start();
+  for (const char* name : {"Btn_teor", "Edit1", "Edit_ca"}) {
+    TControl* control = form().FindControl(name);
+    ASSERT_NE(control, nullptr) << name;
+    Click(form().Btn_exp1);
+    Focus(control);
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(form().Showing()) << "Esc typed into " << name;
+  }
+  window()->setFocus();
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(form().Showing());
+  Destroy();
+  ASSERT_EQ(Requests().size(), 2u);
+  ExpectSizeRequest(Requests()[1], 1920, 1080);
+}
+
+TEST_F(WindowTest, TheCloseBoxClosesFromAnyPageAndTheSizeIsAskedBack) {
+  for (TButton* TmainForm::*page :
+       {&TmainForm::Btn_tit, &TmainForm::Btn_exp1, &TmainForm::Btn_vopr}) {
+    platform::clear_display_requests();
+    Start();
+    Click(form().*page);
+    window()->close();  // what the close box sends
+    EXPECT_FALSE(form().Showing());
+    Destroy();
+    ASSERT_EQ(Requests().size(), 2u);
+    ExpectSizeRequest(Requests()[1], 1920, 1080);
+  }
+}
+
+TEST_F(WindowTest, TheButtonBarFollowsItsTable) {
+  Start();
+  struct Row {
+    TButton* TmainForm::*button;
+    int left, width;
+    const char* caption;
+  };
+  const Row rows[] = {
+      {&TmainForm::Btn_tit, 12, 189, "титульный лист"},
+      {&TmainForm::Btn_teor, 220, 160, "ход работы"},
+      {&TmainForm::Btn_exp1, 396, 160, "задание"},
+      {&TmainForm::Btn_vopr, 572, 160, "вопросы"},
+      {&TmainForm::Btn_close, 1384, 160, "выход"},
+  };
+  for (const auto& r : rows) {
+    TButton* b = form().*r.button;
+    EXPECT_EQ(b->Left(), r.left);
+    EXPECT_EQ(b->Top(), 708);
+    EXPECT_EQ(b->Width(), r.width);
+    EXPECT_EQ(b->Height(), 28);
+    EXPECT_EQ(b->Text(), r.caption);
+    EXPECT_EQ(b->Font(), (TFont{"Arial", -24, clWindowText, false}));
+  }
+  // Tab walks the bar in its order, starting from the window itself.
+  Key(Qt::Key_Tab);
+  for (const auto& r : rows) {
+    EXPECT_TRUE((form().*r.button)->Focused()) << r.caption;
+    Key(Qt::Key_Tab);
+  }
+}
+
+}  // namespace
