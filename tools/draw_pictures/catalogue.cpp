@@ -16,8 +16,6 @@ bool write_kind(const PictureEntry& entry, const QImage& image,
                 const std::string& path, const std::string& ico_path,
                 std::string& error);
 
-constexpr QRgb dial_blue = 0xffd8ecf8u;  // needles lie on the meters' dial
-
 }  // namespace
 
 const std::vector<PictureEntry>& picture_catalogue() {
@@ -25,17 +23,17 @@ const std::vector<PictureEntry>& picture_catalogue() {
   static const std::vector<PictureEntry> entries = {
       {"ammeter.gif", 188, 257, K::TransparentGif, white, draw_ammeter},
       {"voltmeter.gif", 188, 257, K::TransparentGif, white, draw_voltmeter},
-      {"needle_ammeter_zero.gif", 41, 24, K::TransparentGif, dial_blue,
+      {"needle_ammeter_zero.gif", 41, 24, K::TransparentGif, dial_colour,
        [] { return draw_needle(41, 24, false); }},
-      {"needle_voltmeter_zero.gif", 42, 24, K::TransparentGif, dial_blue,
+      {"needle_voltmeter_zero.gif", 42, 24, K::TransparentGif, dial_colour,
        [] { return draw_needle(42, 24, false); }},
-      {"needle_a1_1_6.gif", 35, 47, K::TransparentGif, dial_blue,
+      {"needle_a1_1_6.gif", 35, 47, K::TransparentGif, dial_colour,
        [] { return draw_needle(35, 47, true); }},
-      {"needle_a2_0_4.gif", 32, 46, K::TransparentGif, dial_blue,
+      {"needle_a2_0_4.gif", 32, 46, K::TransparentGif, dial_colour,
        [] { return draw_needle(32, 46, false); }},
-      {"needle_a_2.gif", 35, 21, K::TransparentGif, dial_blue,
+      {"needle_a_2.gif", 35, 21, K::TransparentGif, dial_colour,
        [] { return draw_needle(35, 21, true); }},
-      {"needle_v_5.gif", 37, 44, K::TransparentGif, dial_blue,
+      {"needle_v_5.gif", 37, 44, K::TransparentGif, dial_colour,
        [] { return draw_needle(37, 44, true); }},
       {"resistor.gif", 206, 98, K::TransparentGif, white, draw_resistor},
       {"battery.gif", 155, 193, K::TransparentGif, white, draw_battery},

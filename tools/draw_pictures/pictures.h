@@ -5,6 +5,10 @@
 #pragma once
 
 #include <QImage>
+#include <QRgb>
+
+// The meters' light-blue dial; the needles are flattened over it.
+inline constexpr QRgb dial_colour = 0xffd8ecf8u;
 
 QImage draw_ammeter();
 QImage draw_voltmeter();
