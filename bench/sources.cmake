@@ -1,6 +1,13 @@
 # The experiment bench: the task page's layout, state and reset, switch and
 # needles, entry filter and answer checking.
 set(BENCH_SOURCES
+  bench/bench_layout.cpp
   bench/bench_state.h
-  bench/bench_stub.cpp
+  bench/bench_state.cpp
+  bench/switch.h
+  bench/switch.cpp
+  bench/entry_filter.h
+  bench/entry_filter.cpp
+  bench/answer_check.h
+  bench/answer_check.cpp
 )

@@ -1,0 +1,18 @@
+// Judging the pupil's entries against the fixed answers. A right entry
+// turns green; a wrong one turns red and shows the word "ошибка" instead
+// of what was typed. The comparison is of whole texts, character for
+// character: nothing is trimmed and nothing is read as a number.
+#pragma once
+
+#include <string_view>
+
+class TEdit;
+
+inline constexpr std::string_view kWrongMark = "ошибка";
+
+// True when the text is exactly the expected answer.
+bool is_expected_answer(std::string_view text, std::string_view expected);
+
+// Colours the field by its verdict (and on a wrong one writes kWrongMark
+// into it); returns whether it was right.
+bool judge_field(TEdit& field, std::string_view expected);

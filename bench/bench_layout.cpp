@@ -1,0 +1,131 @@
+// The task page as the window defines it: the pictured apparatus, the
+// hidden picture store, the results table with its seven entry fields, the
+// division-value fields, the three speed buttons and the two labels that the
+// code shows and hides. Graphic controls are created in their drawing order,
+// bottom first, so a later row is drawn over an earlier one; the entry
+// fields follow in tab order and always lie above every graphic control.
+// This file only describes the controls; their behaviour lives in the
+// handler files of bench/.
+#include "app/main_form.h"
+
+namespace {
+
+const TFont kArial24 = {.name = "Arial", .height = -24, .color = clWindowText};
+const TFont kPrompt = {.name = "Arial", .height = -24, .color = clMaroon};
+const TFont kDone = {.name = "Arial", .height = -24, .color = clGreen};
+const TFont kDivisionLabel = {
+    .name = "MS Sans Serif", .height = -19, .color = clBlack};
+
+// A picture of the apparatus: sized to its picture and transparent.
+ControlProps picture(const char* name, int left, int top, int width, int height,
+                     const char* file) {
+  return {.name = name,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = height,
+          .picture = file};
+}
+
+// A picture-store image: never shown; it only holds a picture that is
+// copied into a visible image.
+ControlProps store(const char* name, int left, int top, int width, int height,
+                   const char* file, bool auto_size = true) {
+  return {.name = name,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = height,
+          .visible = false,
+          .auto_size = auto_size,
+          .picture = file};
+}
+
+// A needle image: empty until the bench is reset, then sized to whichever
+// needle picture it is given. It starts where the needle at zero stands.
+ControlProps needle(const char* name, int left, int top) {
+  return {.name = name, .left = left, .top = top};
+}
+
+ControlProps speed_button(const char* name, int left, int top, int width,
+                          TNotifyEvent handler) {
+  return {.name = name,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = 28,
+          .caption = "проверить",
+          .font = kArial24,
+          .on_click = std::move(handler)};
+}
+
+// An entry field: flat, empty, Arial 24 px, with its own key filter.
+ControlProps field(const char* name, int left, int top, int width,
+                   int tab_order, int max_length, TColor color,
+                   TKeyPressEvent filter) {
+  TFont font = kArial24;
+  font.color = color;
+  return {.name = name,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = 33,
+          .font = font,
+          .max_length = max_length,
+          .tab_order = tab_order,
+          .on_key_press = std::move(filter)};
+}
+
+}  // namespace
+
+void define_bench(TmainForm& f) {
+  using F = TmainForm;
+  TGroupBox* page = f.GB2;
+
+  // One row per control, kept on one line each so the page reads as a table.
+  // clang-format off
+
+  // Graphic controls, in drawing order from bottom to top.
+  f.Image5 = page->Add<TImage>({.name = "Image5", .left = 528, .top = 568, .width = 731, .height = 105, .picture = "results_table.gif", .transparent = false});
+  f.Lbl_rez = page->Add<TLabel>({.name = "Lbl_rez", .left = 1240, .top = 32, .width = 279, .height = 81, .caption = "Результаты измерений и вычислений занесите в таблицу", .font = kPrompt, .visible = false, .word_wrap = true});
+  f.Btn_prov = page->Add<TSpeedButton>(speed_button("Btn_prov", 1376, 119, 160, f.on(&F::Btn_provClick)));
+  f.Btn_povt = page->Add<TSpeedButton>({.name = "Btn_povt", .left = 1376, .top = 158, .width = 160, .height = 28, .caption = "повторить", .font = kArial24, .on_click = f.on(&F::Btn_povtClick)});
+  f.Lbl_gotov = page->Add<TLabel>({.name = "Lbl_gotov", .left = 1264, .top = 568, .width = 73, .height = 27, .caption = "Готово", .font = kDone, .visible = false});
+  f.Img_R1 = page->Add<TImage>(picture("Img_R1", 536, 424, 206, 98, "resistor.gif"));
+  f.Img_R2 = page->Add<TImage>(picture("Img_R2", 536, 312, 206, 98, "resistor.gif"));
+  f.Img_ist = page->Add<TImage>(picture("Img_ist", 1040, 280, 155, 193, "battery.gif"));
+  f.Img_kl1 = page->Add<TImage>(store("Img_kl1", 34, 284, 23, 154, "switch_open.gif", false));
+  f.Img_kl2 = page->Add<TImage>(store("Img_kl2", 0, 288, 33, 153, "switch_closed.gif", false));
+  f.Img_AV = page->Add<TImage>(picture("Img_AV", 802, 232, 188, 257, "ammeter.gif"));
+  f.Img_A0 = page->Add<TImage>(store("Img_A0", 1240, 498, 41, 24, "needle_ammeter_zero.gif"));
+  f.Img_A1 = page->Add<TImage>(store("Img_A1", 1238, 102, 35, 47, "needle_a1_1_6.gif"));
+  f.Img_V0 = page->Add<TImage>(store("Img_V0", 1240, 530, 42, 24, "needle_voltmeter_zero.gif"));
+  f.Img_A3 = page->Add<TImage>(store("Img_A3", 1240, 202, 35, 21, "needle_a_2.gif"));
+  f.Img_V1 = page->Add<TImage>(store("Img_V1", 1240, 226, 37, 44, "needle_v_5.gif"));
+  f.Img_A2 = page->Add<TImage>(store("Img_A2", 1240, 154, 32, 46, "needle_a2_0_4.gif"));
+  f.Image4 = page->Add<TImage>(picture("Image4", 545, 48, 188, 257, "voltmeter.gif"));
+  f.Image6 = page->Add<TImage>(picture("Image6", 288, 112, 188, 257, "ammeter.gif"));
+  f.Image7 = page->Add<TImage>(picture("Image7", 288, 392, 188, 257, "ammeter.gif"));
+  f.Img_str_A = page->Add<TImage>(needle("Img_str_A", 829, 323));
+  f.Img_str_V = page->Add<TImage>(needle("Img_str_V", 571, 139));
+  f.Img_str_A1 = page->Add<TImage>(needle("Img_str_A1", 316, 203));
+  f.Img_str_A2 = page->Add<TImage>(needle("Img_str_A2", 316, 483));
+  f.Label8 = page->Add<TLabel>({.name = "Label8", .left = 56, .top = 384, .width = 125, .height = 120, .caption = "Цена деления\r\nамперметра:\r\n\r\n\r\nвольтметра:", .font = kDivisionLabel});
+  f.Img_fon = page->Add<TImage>(picture("Img_fon", 44, 29, 1184, 517, "wiring.gif"));
+  f.Img_klch = page->Add<TImage>({.name = "Img_klch", .left = 56, .top = 118, .width = 166, .height = 153, .picture = "switch_open.gif", .cursor = TCursor::HandPoint, .on_click = f.on(&F::Img_klchClick)});
+  f.Btn_pr = page->Add<TSpeedButton>(speed_button("Btn_pr", 56, 552, 121, f.on(&F::Btn_prClick)));
+  f.Img_Ach = page->Add<TImage>(picture("Img_Ach", 837, 45, 360, 184, "circuit_diagram.gif"));
+
+  // Entry fields, in tab order. The table's four measured values take at
+  // most five typed characters; the limit is for typing only.
+  f.Edit1 = page->Add<TEdit>(field("Edit1", 533, 637, 97, 0, 5, clMenuText, f.on(&F::Edit1KeyPress)));
+  f.Edit2 = page->Add<TEdit>(field("Edit2", 640, 637, 89, 1, 5, clMenuText, f.on(&F::Edit2KeyPress)));
+  f.Edit3 = page->Add<TEdit>(field("Edit3", 745, 637, 89, 2, 5, clMenuText, f.on(&F::Edit3KeyPress)));
+  f.Edit4 = page->Add<TEdit>(field("Edit4", 845, 637, 97, 3, 5, clMenuText, f.on(&F::Edit4KeyPress)));
+  f.Edit_ca = page->Add<TEdit>(field("Edit_ca", 56, 432, 121, 4, 0, clWindowText, f.on(&F::Edit_caKeyPress)));
+  f.Edit_cv = page->Add<TEdit>(field("Edit_cv", 56, 504, 121, 5, 0, clWindowText, f.on(&F::Edit_cvKeyPress)));
+  f.Edit5 = page->Add<TEdit>(field("Edit5", 952, 637, 89, 6, 0, clWindowText, f.on(&F::Edit5KeyPress)));
+  f.Edit6 = page->Add<TEdit>(field("Edit6", 1056, 637, 89, 7, 0, clWindowText, f.on(&F::Edit6KeyPress)));
+  f.Edit7 = page->Add<TEdit>(field("Edit7", 1160, 637, 89, 8, 0, clWindowText, f.on(&F::Edit7KeyPress)));
+  // clang-format on
+}
