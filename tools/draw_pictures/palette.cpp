@@ -7,6 +7,10 @@
 
 namespace {
 
+// Coverage from which a pixel is kept. Below half, so that thin strokes and
+// small type on a transparent ground keep their shape.
+constexpr int opaque_from = 80;
+
 struct ColourCount {
   QRgb rgb;
   int64_t count;
@@ -123,7 +127,7 @@ IndexedPicture reduce_to_palette(const QImage& picture, bool transparent_ground,
     const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     for (int x = 0; x < out.width; ++x) {
       const size_t at = size_t(y) * size_t(out.width) + size_t(x);
-      if (transparent_ground && qAlpha(line[x]) < 128) {
+      if (transparent_ground && qAlpha(line[x]) < opaque_from) {
         flat[at] = -1;
         continue;
       }

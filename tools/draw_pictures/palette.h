@@ -1,10 +1,11 @@
 // Reduces a drawn picture to at most 256 colours for GIF and ICO files.
 //
-// Pixels under half coverage become the one transparent index when the picture
-// has a transparent ground; every other pixel is flattened over a matte colour
-// (the colour the picture is meant to lie on) so antialiased edges stay smooth.
-// The reduction is exact when the picture has few enough colours and a
-// deterministic median cut otherwise. It does not dither.
+// Pixels with little coverage (under about a third) become the one transparent
+// index when the picture has a transparent ground; every other pixel is
+// flattened over a matte colour (the colour the picture is meant to lie on) so
+// antialiased edges stay smooth. The reduction is exact when the picture has
+// few enough colours and a deterministic median cut otherwise. It does not
+// dither.
 #pragma once
 
 #include <QImage>
