@@ -97,7 +97,10 @@ int EditWidget::room() const {
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Paste)) {  // Shift+Insert
+  // Shift+Insert pastes without a character. Not QKeySequence::Paste: that
+  // also matches Ctrl+V, which is character 22 and must reach OnKeyPress.
+  if (event->key() == Qt::Key_Insert &&
+      event->modifiers() == Qt::ShiftModifier) {
     event->accept();
     pasteFitting();
     return;
