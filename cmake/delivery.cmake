@@ -1,0 +1,5 @@
+# Delivery of the program: where `cmake --install` puts it, the Debian
+# package CPack makes of that, and the Windows executable's own settings.
+include(${CMAKE_CURRENT_LIST_DIR}/install.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/windows.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/debian_package.cmake)
