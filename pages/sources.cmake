@@ -1,4 +1,6 @@
 # The lab's text pages: title, procedure and questions.
 set(PAGES_SOURCES
-  pages/pages_stub.cpp
+  pages/title_page.cpp
+  pages/procedure_page.cpp
+  pages/questions_page.cpp
 )

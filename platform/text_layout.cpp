@@ -1,6 +1,14 @@
+// The line-breaking and line-height rules of the window's labels; see
+// text_layout.h.
 #include "platform/text_layout.h"
 
+#include <cmath>
+
 namespace platform {
+
+bool fits(double measured, int width) {
+  return measured <= width * kWrapTolerance;
+}
 
 std::vector<std::string> split_lines(std::string_view text) {
   std::vector<std::string> lines;
@@ -19,31 +27,58 @@ std::vector<std::string> split_lines(std::string_view text) {
   return lines;
 }
 
+namespace {
+
+// Sets one paragraph (no line breaks of its own) into lines.
+void wrap_paragraph(std::string_view paragraph, int width,
+                    const MeasureText& measure, std::vector<std::string>& out) {
+  std::string line;
+  std::size_t pos = 0;
+  // Spaces before the first word belong to the first line.
+  while (pos < paragraph.size() && paragraph[pos] == ' ') ++pos;
+  line = std::string(paragraph.substr(0, pos));
+  bool has_word = false;
+  while (pos < paragraph.size()) {
+    std::size_t end = paragraph.find(' ', pos);
+    if (end == std::string_view::npos) end = paragraph.size();
+    const std::string_view word = paragraph.substr(pos, end - pos);
+    std::size_t next = end;
+    while (next < paragraph.size() && paragraph[next] == ' ') ++next;
+    const std::string_view spaces = paragraph.substr(end, next - end);
+
+    std::string candidate = line;
+    candidate += word;
+    if (has_word && !fits(measure(candidate), width)) {
+      // Break at the spaces before this word; they are not drawn.
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      out.push_back(line);
+      candidate = std::string(word);
+    }
+    line = std::move(candidate);
+    line += spaces;
+    has_word = true;
+    pos = next;
+  }
+  while (has_word && !line.empty() && line.back() == ' ') line.pop_back();
+  out.push_back(line);
+}
+
+}  // namespace
+
 std::vector<std::string> wrap_text(std::string_view text, int width,
                                    const MeasureText& measure) {
-  const double limit = width * kWrapTolerance;
   std::vector<std::string> out;
-  for (const std::string& paragraph : split_lines(text)) {
-    std::string line;
-    std::size_t pos = 0;
-    bool any = false;
-    while (pos <= paragraph.size()) {
-      std::size_t end = paragraph.find(' ', pos);
-      if (end == std::string::npos) end = paragraph.size();
-      const std::string word = paragraph.substr(pos, end - pos);
-      const std::string candidate = any ? line + " " + word : word;
-      if (any && measure(candidate) > limit) {
-        out.push_back(line);
-        line = word;
-      } else {
-        line = candidate;
-      }
-      any = true;
-      pos = end + 1;
-    }
-    out.push_back(line);
-  }
+  for (const std::string& paragraph : split_lines(text))
+    wrap_paragraph(paragraph, width, measure, out);
   return out;
+}
+
+LineMetrics line_metrics(double ascent, double descent) {
+  // A hair above a whole pixel counts as that pixel: metrics arrive as
+  // fixed-point values turned into doubles.
+  constexpr double kEpsilon = 1e-6;
+  const int above = static_cast<int>(std::ceil(ascent - kEpsilon));
+  return {above + static_cast<int>(std::lround(descent)), above};
 }
 
 }  // namespace platform

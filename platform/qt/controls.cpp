@@ -180,11 +180,15 @@ void TLabel::SetText(const std::string& text) {
 
 void TLabel::FontChanged() { Fit(); }
 
+// Sets the text into lines (see text_layout.h) and, with auto_size, takes
+// their size: a wrapping label keeps its width, any label takes the height
+// of its lines in the original face's line height.
 void TLabel::Fit() {
   auto* w = static_cast<platform::LabelWidget*>(platform::widget_of(*this));
   const QFontMetricsF fm(w->font());
   const auto measure = [&fm](std::string_view s) {
-    return fm.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+    return fm.horizontalAdvance(
+        QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
   };
   const std::vector<std::string> lines =
       word_wrap_ ? platform::wrap_text(Text(), Width(), measure)
@@ -195,11 +199,12 @@ void TLabel::Fit() {
     qlines << QString::fromStdString(line);
     widest = std::max(widest, measure(line));
   }
-  const int line_height = qRound(fm.height());
-  w->setLines(qlines, line_height, qRound(fm.ascent()));
+  const platform::LineMetrics line = platform::line_metrics(Font());
+  w->setLines(qlines, line.height, line.ascent);
   if (!auto_size_) return;
-  const int height = line_height * static_cast<int>(lines.size());
-  const int width = word_wrap_ ? Width() : static_cast<int>(std::ceil(widest));
+  const int height = line.height * static_cast<int>(lines.size());
+  const int width =
+      word_wrap_ ? Width() : static_cast<int>(std::ceil(widest - 1e-6));
   w->resize(width, height);
 }
 

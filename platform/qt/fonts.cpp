@@ -1,28 +1,62 @@
 // Fonts and colours as the toolkit draws them. Families the machine lacks
 // are replaced by their metric twins, so texts keep the widths they were
-// laid out for.
+// laid out for; where a twin's lines are shorter than the original face's,
+// the original's line height is kept too.
 #include <QFontDatabase>
+#include <QFontMetricsF>
+
+#include <cmath>
 
 #include "platform/qt/peer.h"
 
 namespace platform {
 namespace {
 
+struct Twin {
+  const char* wanted;
+  const char* twin;
+  // The wanted face's line height per pixel of character height, where the
+  // twin's own lines differ from it; 0 where the twin's metrics match.
+  double cell;
+};
+
+constexpr Twin kTwins[] = {
+    // A bitmap face: its 14-point size, the one the window's labels use,
+    // has 24-pixel lines for 19-pixel characters.
+    {"MS Sans Serif", "Liberation Sans", 24.0 / 19.0},
+    {"Arial", "Liberation Sans", 0},
+    // Ascent and descent together 1.34 em, far taller than Arial's.
+    {"Arial Unicode MS", "Liberation Sans", 2744.0 / 2048.0},
+    {"Times New Roman", "Liberation Serif", 0},
+};
+
+// The twin standing in for the family, or nullptr when the machine has the
+// family itself (or neither).
+const Twin* twin_for(const std::string& name) {
+  if (QFontDatabase::hasFamily(QString::fromStdString(name))) return nullptr;
+  for (const Twin& t : kTwins)
+    if (name == t.wanted && QFontDatabase::hasFamily(t.twin)) return &t;
+  return nullptr;
+}
+
 QString installed_family(const std::string& name) {
-  static const std::pair<const char*, const char*> kTwins[] = {
-      {"MS Sans Serif", "Liberation Sans"},
-      {"Arial", "Liberation Sans"},
-      {"Arial Unicode MS", "Liberation Sans"},
-      {"Times New Roman", "Liberation Serif"},
-  };
-  const QString family = QString::fromStdString(name);
-  if (QFontDatabase::hasFamily(family)) return family;
-  for (const auto& [wanted, twin] : kTwins)
-    if (name == wanted && QFontDatabase::hasFamily(twin)) return twin;
-  return family;
+  const Twin* t = twin_for(name);
+  return t ? QString::fromLatin1(t->twin) : QString::fromStdString(name);
 }
 
 }  // namespace
+
+LineMetrics line_metrics(const TFont& font) {
+  const QFontMetricsF fm(to_qfont(font));
+  const Twin* t = twin_for(font.name);
+  if (t && t->cell > 0) {
+    const double pixels =
+        font.height < 0 ? -font.height : fm.ascent() + fm.descent();
+    const int height = static_cast<int>(std::lround(pixels * t->cell));
+    return {height, height - static_cast<int>(std::lround(fm.descent()))};
+  }
+  return line_metrics(fm.ascent(), fm.descent());
+}
 
 QFont to_qfont(const TFont& font) {
   QFont f(installed_family(font.name));

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/control.h"
+#include "platform/text_layout.h"
 
 class QFont;
 
@@ -31,6 +32,8 @@ inline QWidget* parent_widget(TWinControl* parent) {
 }
 
 QFont to_qfont(const TFont& font);
+// One line of a label in this font, as the window's labels were laid out.
+LineMetrics line_metrics(const TFont& font);
 QColor to_qcolor(TColor color);
 // The Windows-1251 byte for a character, '?' where it has none; and back.
 char to_cp1251(char32_t code_point);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "platform/qt/peer.h"
 #include "platform/qt/typed_char.h"
+#include "platform/text_layout.h"
 
 namespace platform {
 
@@ -77,8 +79,21 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setFont(font());
   p.setPen(to_qcolor(owner_->Font().color));
-  for (int i = 0; i < lines_.size(); ++i)
-    p.drawText(0, i * line_height_ + ascent_, lines_[i]);
+  const QFontMetricsF fm(font());
+  for (int i = 0; i < lines_.size(); ++i) {
+    const int baseline = i * line_height_ + ascent_;
+    // A line that fits only through the wrap allowance is condensed to the
+    // label's width, as narrow as the original face set it.
+    const qreal advance = fm.horizontalAdvance(lines_[i]);
+    if (advance > width() && fits(advance, width())) {
+      p.save();
+      p.scale(width() / advance, 1.0);
+      p.drawText(0, baseline, lines_[i]);
+      p.restore();
+    } else {
+      p.drawText(0, baseline, lines_[i]);
+    }
+  }
 }
 
 EditWidget::EditWidget(TEdit* owner, QWidget* parent)
