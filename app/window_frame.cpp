@@ -18,7 +18,7 @@ ControlProps bar_button(const char* name, int left, int width,
                         TNotifyEvent handler) {
   return {.name = name, .left = left, .top = 708, .width = width, .height = 28,
           .caption = caption, .font = kArial24, .tab_order = tab_order,
-          .on_click = std::move(handler)};
+          .on_click = std::move(handler), .accessible_name = caption};
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ struct ControlProps {
   int tab_order = -1;    // focusable controls; -1 keeps creation order
   TNotifyEvent on_click{};
   TKeyPressEvent on_key_press{};
+  // What a screen reader calls the control (UTF-8); empty leaves the
+  // toolkit's own. Never drawn.
+  std::string accessible_name{};
 };
 
 class TControl : public TObject {

@@ -29,6 +29,8 @@ void TControl::ApplyCommon(const ControlProps& props) {
   SetCursor(props.cursor);
   if (!props.caption.empty()) SetText(props.caption);
   if (props.on_click) OnClick = props.on_click;
+  if (!props.accessible_name.empty())
+    w->setAccessibleName(QString::fromStdString(props.accessible_name));
   w->setVisible(props.visible);
 }
 
