@@ -56,13 +56,16 @@ ControlProps speed_button(const char* name, int left, int top, int width,
           .height = 28,
           .caption = "проверить",
           .font = kArial24,
-          .on_click = std::move(handler)};
+          .on_click = std::move(handler),
+          .accessible_name = "проверить"};
 }
 
-// An entry field: flat, empty, Arial 24 px, with its own key filter.
+// An entry field: flat, empty, Arial 24 px, with its own key filter. Its
+// accessible name is what the page says it holds: the table column's
+// quantity and unit, or the division-value label's words.
 ControlProps field(const char* name, int left, int top, int width,
                    int tab_order, int max_length, TColor color,
-                   TKeyPressEvent filter) {
+                   TKeyPressEvent filter, const char* accessible_name) {
   TFont font = kArial24;
   font.color = color;
   return {.name = name,
@@ -73,7 +76,8 @@ ControlProps field(const char* name, int left, int top, int width,
           .font = font,
           .max_length = max_length,
           .tab_order = tab_order,
-          .on_key_press = std::move(filter)};
+          .on_key_press = std::move(filter),
+          .accessible_name = accessible_name};
 }
 
 }  // namespace
@@ -89,7 +93,7 @@ void define_bench(TmainForm& f) {
   f.Image5 = page->Add<TImage>({.name = "Image5", .left = 528, .top = 568, .width = 731, .height = 105, .picture = "results_table.gif", .transparent = false});
   f.Lbl_rez = page->Add<TLabel>({.name = "Lbl_rez", .left = 1240, .top = 32, .width = 279, .height = 81, .caption = "Результаты измерений и вычислений занесите в таблицу", .font = kPrompt, .visible = false, .word_wrap = true});
   f.Btn_prov = page->Add<TSpeedButton>(speed_button("Btn_prov", 1376, 119, 160, f.on(&F::Btn_provClick)));
-  f.Btn_povt = page->Add<TSpeedButton>({.name = "Btn_povt", .left = 1376, .top = 158, .width = 160, .height = 28, .caption = "повторить", .font = kArial24, .on_click = f.on(&F::Btn_povtClick)});
+  f.Btn_povt = page->Add<TSpeedButton>({.name = "Btn_povt", .left = 1376, .top = 158, .width = 160, .height = 28, .caption = "повторить", .font = kArial24, .on_click = f.on(&F::Btn_povtClick), .accessible_name = "повторить"});
   f.Lbl_gotov = page->Add<TLabel>({.name = "Lbl_gotov", .left = 1264, .top = 568, .width = 73, .height = 27, .caption = "Готово", .font = kDone, .visible = false});
   f.Img_R1 = page->Add<TImage>(picture("Img_R1", 536, 424, 206, 98, "resistor.gif"));
   f.Img_R2 = page->Add<TImage>(picture("Img_R2", 536, 312, 206, 98, "resistor.gif"));
@@ -112,20 +116,20 @@ void define_bench(TmainForm& f) {
   f.Img_str_A2 = page->Add<TImage>(needle("Img_str_A2", 316, 483));
   f.Label8 = page->Add<TLabel>({.name = "Label8", .left = 56, .top = 384, .width = 125, .height = 120, .caption = "Цена деления\r\nамперметра:\r\n\r\n\r\nвольтметра:", .font = kDivisionLabel});
   f.Img_fon = page->Add<TImage>(picture("Img_fon", 44, 29, 1184, 517, "wiring.gif"));
-  f.Img_klch = page->Add<TImage>({.name = "Img_klch", .left = 56, .top = 118, .width = 166, .height = 153, .picture = "switch_open.gif", .cursor = TCursor::HandPoint, .on_click = f.on(&F::Img_klchClick)});
+  f.Img_klch = page->Add<TImage>({.name = "Img_klch", .left = 56, .top = 118, .width = 166, .height = 153, .picture = "switch_open.gif", .cursor = TCursor::HandPoint, .on_click = f.on(&F::Img_klchClick), .accessible_name = "ключ"});
   f.Btn_pr = page->Add<TSpeedButton>(speed_button("Btn_pr", 56, 552, 121, f.on(&F::Btn_prClick)));
   f.Img_Ach = page->Add<TImage>(picture("Img_Ach", 837, 45, 360, 184, "circuit_diagram.gif"));
 
   // Entry fields, in tab order. The table's four measured values take at
   // most five typed characters; the limit is for typing only.
-  f.Edit1 = page->Add<TEdit>(field("Edit1", 533, 637, 97, 0, 5, clMenuText, f.on(&F::Edit1KeyPress)));
-  f.Edit2 = page->Add<TEdit>(field("Edit2", 640, 637, 89, 1, 5, clMenuText, f.on(&F::Edit2KeyPress)));
-  f.Edit3 = page->Add<TEdit>(field("Edit3", 745, 637, 89, 2, 5, clMenuText, f.on(&F::Edit3KeyPress)));
-  f.Edit4 = page->Add<TEdit>(field("Edit4", 845, 637, 97, 3, 5, clMenuText, f.on(&F::Edit4KeyPress)));
-  f.Edit_ca = page->Add<TEdit>(field("Edit_ca", 56, 432, 121, 4, 0, clWindowText, f.on(&F::Edit_caKeyPress)));
-  f.Edit_cv = page->Add<TEdit>(field("Edit_cv", 56, 504, 121, 5, 0, clWindowText, f.on(&F::Edit_cvKeyPress)));
-  f.Edit5 = page->Add<TEdit>(field("Edit5", 952, 637, 89, 6, 0, clWindowText, f.on(&F::Edit5KeyPress)));
-  f.Edit6 = page->Add<TEdit>(field("Edit6", 1056, 637, 89, 7, 0, clWindowText, f.on(&F::Edit6KeyPress)));
-  f.Edit7 = page->Add<TEdit>(field("Edit7", 1160, 637, 89, 8, 0, clWindowText, f.on(&F::Edit7KeyPress)));
+  f.Edit1 = page->Add<TEdit>(field("Edit1", 533, 637, 97, 0, 5, clMenuText, f.on(&F::Edit1KeyPress), "I1, А"));
+  f.Edit2 = page->Add<TEdit>(field("Edit2", 640, 637, 89, 1, 5, clMenuText, f.on(&F::Edit2KeyPress), "I2, А"));
+  f.Edit3 = page->Add<TEdit>(field("Edit3", 745, 637, 89, 2, 5, clMenuText, f.on(&F::Edit3KeyPress), "I, А"));
+  f.Edit4 = page->Add<TEdit>(field("Edit4", 845, 637, 97, 3, 5, clMenuText, f.on(&F::Edit4KeyPress), "U, В"));
+  f.Edit_ca = page->Add<TEdit>(field("Edit_ca", 56, 432, 121, 4, 0, clWindowText, f.on(&F::Edit_caKeyPress), "Цена деления амперметра"));
+  f.Edit_cv = page->Add<TEdit>(field("Edit_cv", 56, 504, 121, 5, 0, clWindowText, f.on(&F::Edit_cvKeyPress), "Цена деления вольтметра"));
+  f.Edit5 = page->Add<TEdit>(field("Edit5", 952, 637, 89, 6, 0, clWindowText, f.on(&F::Edit5KeyPress), "R1, Ом"));
+  f.Edit6 = page->Add<TEdit>(field("Edit6", 1056, 637, 89, 7, 0, clWindowText, f.on(&F::Edit6KeyPress), "R2, Ом"));
+  f.Edit7 = page->Add<TEdit>(field("Edit7", 1160, 637, 89, 8, 0, clWindowText, f.on(&F::Edit7KeyPress), "R, Ом"));
   // clang-format on
 }
