@@ -22,6 +22,23 @@ inline constexpr QPointF wiring_at{44, 29};
 inline constexpr QPointF diagram_at{837, 45};
 inline constexpr QPointF table_at{528, 568};
 
+// Needle pictures and where the program puts them: switch closed (on the
+// readings) and open (at zero). A needle's size follows its picture.
+struct NeedlePlace {
+  const char* file;
+  QPointF at;
+};
+inline constexpr NeedlePlace closed_needles[] = {
+    {"needle_a_2.gif", {920, 326}},
+    {"needle_v_5.gif", {650, 119}},
+    {"needle_a1_1_6.gif", {390, 180}},
+    {"needle_a2_0_4.gif", {340, 461}}};
+inline constexpr NeedlePlace open_needles[] = {
+    {"needle_ammeter_zero.gif", {829, 323}},
+    {"needle_voltmeter_zero.gif", {571, 139}},
+    {"needle_ammeter_zero.gif", {316, 203}},
+    {"needle_ammeter_zero.gif", {316, 483}}};
+
 // Meter scale. The needle pictures are placed at fixed page positions; their
 // lines, extended, meet about here in the meter picture, so the scale is
 // centred on this point. Angles count counter-clockwise from the rightward

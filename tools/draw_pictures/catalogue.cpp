@@ -1,6 +1,7 @@
 // Every picture file with its size and kind, and how each kind is written.
 #include "catalogue.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "gif_file.h"
@@ -12,6 +13,20 @@
 namespace {
 
 constexpr QRgb white = 0xffffffffu;
+
+// The indexed picture as a palette image, its transparent entry with alpha 0,
+// so a PNG of it keeps the icon's few colours.
+QImage palette_image(const IndexedPicture& picture) {
+  QImage image(picture.width, picture.height, QImage::Format_Indexed8);
+  QList<QRgb> table(picture.colours.begin(), picture.colours.end());
+  if (picture.transparent >= 0) table[picture.transparent] = 0u;
+  image.setColorTable(table);
+  for (int y = 0; y < picture.height; ++y)
+    std::copy_n(picture.pixels.begin() + long(y) * picture.width, picture.width,
+                image.scanLine(y));
+  return image;
+}
+
 bool write_kind(const PictureEntry& entry, const QImage& image,
                 const std::string& path, const std::string& ico_path,
                 std::string& error);
@@ -101,9 +116,7 @@ bool write_kind(const PictureEntry& entry, const QImage& image,
         return false;
       }
       if (!write_file(ico_path, *ico, error)) return false;
-      if (!to_image(indexed)
-               .convertToFormat(QImage::Format_Indexed8)
-               .save(QString::fromStdString(path), "PNG")) {
+      if (!palette_image(indexed).save(QString::fromStdString(path), "PNG")) {
         error = "cannot write " + path;
         return false;
       }

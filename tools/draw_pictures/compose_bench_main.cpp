@@ -15,21 +15,6 @@
 
 namespace {
 
-struct Placed {
-  const char* file;
-  QPointF at;
-};
-
-// Needle pictures and their page positions, from the program's switch logic.
-const Placed closed_needles[] = {{"needle_a_2.gif", {920, 326}},
-                                 {"needle_v_5.gif", {650, 119}},
-                                 {"needle_a1_1_6.gif", {390, 180}},
-                                 {"needle_a2_0_4.gif", {340, 461}}};
-const Placed open_needles[] = {{"needle_ammeter_zero.gif", {829, 323}},
-                               {"needle_voltmeter_zero.gif", {571, 139}},
-                               {"needle_ammeter_zero.gif", {316, 203}},
-                               {"needle_ammeter_zero.gif", {316, 483}}};
-
 // The seven table entry fields: left and width; all at top 637, height 33.
 const int field_left[] = {533, 640, 745, 845, 952, 1056, 1160};
 const int field_width[] = {97, 89, 89, 97, 89, 89, 89};
@@ -72,7 +57,7 @@ int main(int argc, char** argv) {
   place("voltmeter.gif", voltmeter_at);
   place("ammeter.gif", ammeter_a1_at);
   place("ammeter.gif", ammeter_a2_at);
-  for (const Placed& needle : open ? open_needles : closed_needles)
+  for (const NeedlePlace& needle : open ? open_needles : closed_needles)
     place(needle.file, needle.at);
   place("wiring.gif", wiring_at);
   place(open ? "switch_open.gif" : "switch_closed.gif", switch_at);
