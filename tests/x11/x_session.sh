@@ -1,0 +1,236 @@
+# Helpers for tests that drive the real program on an X server of their own.
+# Sourced by the test scripts in this folder. Each test starts its servers on
+# free display numbers, starts the program, and on any exit stops exactly
+# the processes it started (by their ids) and removes its scratch folder.
+# Every wait has a deadline, and the whole script runs under `timeout`, so
+# nothing hangs.
+
+set -euo pipefail
+
+# The whole test under a deadline; TERM from `timeout` runs the cleanup.
+if [ -z "${X_SESSION_DEADLINE:-}" ]; then
+  export X_SESSION_DEADLINE=1
+  exec timeout -k 10 "${X_TEST_SECONDS:-240}" bash "$0" "$@"
+fi
+
+CAPTION="Лабораторные работы, 8 класс"
+SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/x_test.XXXXXX")
+export XDG_RUNTIME_DIR=$SCRATCH
+chmod 700 "$SCRATCH"
+STARTED_PIDS=()
+PROGRAM_PID=
+
+x_cleanup() {
+  local pid
+  for pid in ${PROGRAM_PID:-} "${STARTED_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in ${PROGRAM_PID:-} "${STARTED_PIDS[@]}"; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+  done
+  rm -rf "$SCRATCH"
+}
+trap x_cleanup EXIT
+trap 'exit 143' TERM INT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+note() { echo "-- $*"; }
+
+# Exit status 77 tells CTest the test was skipped (SKIP_RETURN_CODE).
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+# Polls a command until it succeeds or the seconds run out.
+wait_until() {  # seconds, command...
+  local tenths=$(($1 * 10))
+  shift
+  local i
+  for ((i = 0; i < tenths; i++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+display_free() {  # number
+  [ ! -e "/tmp/.X$1-lock" ] && [ ! -e "/tmp/.X11-unix/X$1" ]
+}
+
+display_answers() { timeout 5 xdpyinfo -display "$1" >/dev/null 2>&1; }
+
+# Starts an X server on a free display in 110..199 and sets DISPLAY. The
+# server command gets the display as its first argument. A number taken by
+# a concurrent test between the check and the start makes the server exit;
+# the next number is tried then.
+start_server() {  # log-name, server command...
+  local log=$SCRATCH/$1.log
+  shift
+  local first=$((110 + RANDOM % 90)) n number pid
+  for ((n = 0; n < 90; n++)); do
+    number=$((110 + (first - 110 + n) % 90))
+    display_free "$number" || continue
+    "$1" ":$number" "${@:2}" >"$log" 2>&1 &
+    pid=$!
+    if wait_until 15 display_answers ":$number"; then
+      STARTED_PIDS+=("$pid")
+      export DISPLAY=":$number"
+      return 0
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  cat "$log" >&2
+  fail "no X server could be started ($1)"
+}
+
+start_xvfb() {  # WIDTHxHEIGHT
+  command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+  start_server xvfb Xvfb -noreset -nolisten tcp -screen 0 "$1x24"
+}
+
+# Xorg with the dummy video driver: a screen that lists several sizes, so
+# that a mode switch really happens. The first mode is the starting size.
+start_xorg_dummy() {  # mode...
+  command -v Xorg >/dev/null || skip "Xorg is not installed"
+  [ "$(id -u)" -eq 0 ] || skip "Xorg with the dummy driver needs root"
+  local modes="" m
+  for m in "$@"; do modes+=" \"$m\""; done
+  cat >"$SCRATCH/xorg.conf" <<EOF
+Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam 16384
+EndSection
+Section "Monitor"
+  Identifier "monitor"
+  HorizSync 5.0-1000.0
+  VertRefresh 5.0-200.0
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  Monitor "monitor"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Modes$modes
+  EndSubSection
+EndSection
+EOF
+  start_server xorg Xorg -config "$SCRATCH/xorg.conf" -noreset -nolisten tcp \
+    -logfile "$SCRATCH/xorg-server.log"
+}
+
+# Stops the server started last and forgets its display.
+stop_server() {
+  local last=$((${#STARTED_PIDS[@]} - 1))
+  local pid=${STARTED_PIDS[$last]}
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  unset "STARTED_PIDS[$last]"
+  STARTED_PIDS=("${STARTED_PIDS[@]}")
+}
+
+screen_size() {  # prints WIDTHxHEIGHT of the current screen
+  timeout 5 xrandr --current |
+    sed -n 's/^Screen 0:.* current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'
+}
+
+expect_screen_size() {  # WIDTHxHEIGHT, what
+  local now
+  now=$(screen_size)
+  [ "$now" = "$1" ] || fail "$2: screen is $now, expected $1"
+  note "$2: screen $now"
+}
+
+# Starts the program and waits for its window; sets PROGRAM_PID and WIN.
+start_program() {  # program
+  "$1" >"$SCRATCH/program.log" 2>&1 &
+  PROGRAM_PID=$!
+  find_window() {
+    WIN=$(timeout 5 xdotool search --name "^$CAPTION\$" | head -n 1)
+    [ -n "$WIN" ]
+  }
+  if ! wait_until 30 find_window; then
+    cat "$SCRATCH/program.log" >&2
+    fail "no window captioned \"$CAPTION\""
+  fi
+  find_window
+  # Drawn and settled: the first frame has reached the screen.
+  wait_until 10 timeout 5 xwininfo -id "$WIN" || fail "window $WIN vanished"
+  sleep 0.5
+  note "window $WIN is up"
+}
+
+# Waits for the program to end and checks its exit status.
+expect_program_exit() {  # what
+  local status=0
+  wait_until 20 sh -c "! kill -0 $PROGRAM_PID" ||
+    fail "$1: the program is still running"
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=
+  if [ "$status" -ne 0 ]; then
+    cat "$SCRATCH/program.log" >&2
+    fail "$1: the program ended with status $status"
+  fi
+  if grep -q "runtime error\|AddressSanitizer" "$SCRATCH/program.log"; then
+    cat "$SCRATCH/program.log" >&2
+    fail "$1: sanitizer report"
+  fi
+  note "$1: the program ended with status 0"
+}
+
+expect_program_running() {  # what
+  sleep 0.3
+  kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$1: the program has ended"
+  timeout 5 xwininfo -id "$WIN" >/dev/null 2>&1 || fail "$1: window gone"
+}
+
+# A left click at a point of the window's client area.
+click() {  # x, y
+  timeout 5 xdotool mousemove --sync --window "$WIN" "$1" "$2" click 1
+  sleep 0.15
+}
+
+# Where a control of the task page lies in the window: the page frame sits
+# at 8, 8 in the client area and its controls are placed relative to it.
+click_on_page() {  # x, y relative to the page frame
+  click $((8 + $1)) $((8 + $2))
+}
+
+# The bar buttons, at their centres (top 708, height 28).
+press_button() {  # caption
+  case $1 in
+    "титульный лист") click $((12 + 189 / 2)) 722 ;;
+    "ход работы") click $((220 + 80)) 722 ;;
+    "задание") click $((396 + 80)) 722 ;;
+    "вопросы") click $((572 + 80)) 722 ;;
+    "выход") click $((1384 + 80)) 722 ;;
+    *) fail "no button \"$1\"" ;;
+  esac
+}
+
+# Keys go to the window that holds the X input focus. There is no window
+# manager, so the test gives it the focus itself.
+focus_window() {
+  timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null ||
+    timeout 5 xdotool windowfocus "$WIN"
+  sleep 0.2
+}
+
+key() {  # keysym...
+  timeout 5 xdotool key --delay 30 "$@"
+  sleep 0.1
+}
+
+type_text() {  # text
+  timeout 10 xdotool type --delay 40 "$1"
+  sleep 0.1
+}
