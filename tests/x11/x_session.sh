@@ -33,6 +33,7 @@ x_cleanup() {
 }
 trap x_cleanup EXIT
 trap 'exit 143' TERM INT
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 fail() {
   echo "FAIL: $*" >&2
@@ -195,8 +196,10 @@ expect_program_running() {  # what
 
 # A left click at a point of the window's client area.
 click() {  # x, y
-  timeout 5 xdotool mousemove --sync --window "$WIN" "$1" "$2" click 1
-  sleep 0.15
+  # No --sync: it waits for a motion, and there is none when the pointer
+  # already rests there.
+  timeout 5 xdotool mousemove --window "$WIN" "$1" "$2" sleep 0.05 click 1
+  sleep 0.2
 }
 
 # Where a control of the task page lies in the window: the page frame sits

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The display mode around the program's life on real X servers.
+#   xorg: Xorg with the dummy driver, at 1920x1080 with 1600x900 listed.
+#         While the program runs the screen is 1600x900; after each way out
+#         ("выход" twice, Esc reaching the window, the close box's
+#         WM_DELETE_WINDOW request) it is 1920x1080 again. Started on a
+#         screen that already is 1600x900, the size never changes.
+#   xvfb: Xvfb lists one size only (1280x1024): the size stays and the
+#         program works.
+# Usage: display_mode_test.sh xorg|xvfb PROGRAM SEND_CLOSE_REQUEST
+source "$(dirname "$0")/x_session.sh"
+server=$1
+program=$2
+send_close_request=$3
+
+window_size_is_fixed() {
+  local geometry
+  geometry=$(timeout 5 xwininfo -id "$WIN" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  [ "$geometry" = "1584x752" ] || fail "client area is $geometry, expected 1584x752"
+}
+
+# Starts the program, checks the size it asks for, and leaves it running.
+start_and_expect() {  # size while running, what
+  # The request is made while the window is created, before it is shown.
+  start_program "$program"
+  expect_screen_size "$1" "$2, while running"
+  window_size_is_fixed
+}
+
+case $server in
+  xorg)
+    start_xorg_dummy 1920x1080 1600x900
+    expect_screen_size 1920x1080 "server started"
+
+    start_and_expect 1600x900 "way out: \"выход\" twice"
+    press_button "задание"
+    press_button "выход"
+    expect_program_running "first \"выход\" on the task page"
+    press_button "выход"
+    expect_program_exit "second \"выход\""
+    expect_screen_size 1920x1080 "after \"выход\" twice"
+
+    start_and_expect 1600x900 "way out: Esc"
+    focus_window
+    press_button "задание"
+    click_on_page $((533 + 48)) $((637 + 16))  # into Edit1
+    key Escape
+    expect_program_running "Esc typed into an entry field"
+    # A fresh window holds the focus itself, so Esc reaches it.
+    press_button "выход"
+    press_button "выход"
+    expect_program_exit "\"выход\" twice"
+    start_and_expect 1600x900 "way out: Esc at the window"
+    focus_window
+    key Escape
+    expect_program_exit "Esc at the window"
+    expect_screen_size 1920x1080 "after Esc"
+
+    start_and_expect 1600x900 "way out: the close box"
+    press_button "задание"
+    click_on_page $((56 + 83)) $((118 + 76))  # the switch: circuit closed
+    "$send_close_request" "$WIN" || fail "close request not sent"
+    expect_program_exit "WM_DELETE_WINDOW on the task page"
+    expect_screen_size 1920x1080 "after the close box"
+
+    timeout 5 xrandr -s 1600x900
+    expect_screen_size 1600x900 "switched by xrandr"
+    start_and_expect 1600x900 "started on 1600x900"
+    press_button "выход"
+    expect_program_exit "\"выход\""
+    expect_screen_size 1600x900 "started on 1600x900, after"
+    ;;
+  xvfb)
+    start_xvfb 1280x1024
+    start_and_expect 1280x1024 "Xvfb without 1600x900"
+    press_button "задание"
+    click_on_page $((56 + 83)) $((118 + 76))
+    press_button "выход"
+    expect_program_running "first \"выход\""
+    press_button "выход"
+    expect_program_exit "second \"выход\""
+    expect_screen_size 1280x1024 "Xvfb without 1600x900, after"
+    ;;
+  *)
+    fail "usage: display_mode_test.sh xorg|xvfb PROGRAM SEND_CLOSE_REQUEST"
+    ;;
+esac
