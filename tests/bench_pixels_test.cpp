@@ -157,4 +157,35 @@ TEST_F(BenchPixelsTest, EntryFieldsAreDrawnAboveEveryPicture) {
   }
 }
 
+// The word written into a wrong field is drawn whole in every field, the
+// narrow ones too: its red pixels start and end at the same offsets in all
+// nine, so none is scrolled or cut.
+TEST_F(BenchPixelsTest, TheWrongMarkIsDrawnWholeInEveryField) {
+  StartOnBench();
+  TmainForm& f = form();
+  Click(f.Btn_prov);
+  Click(f.Btn_pr);
+  const QImage page = GrabPage();
+  std::vector<std::pair<int, int>> spans;
+  for (const TEdit* field : {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit_ca,
+                             f.Edit_cv, f.Edit5, f.Edit6, f.Edit7}) {
+    ASSERT_EQ(field->Text(), "ошибка");
+    const QRect r = Bounds(field);
+    int first = r.width(), last = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c = page.pixelColor(x, y);
+        if (c.red() > 160 && c.green() < 90 && c.blue() < 90) {
+          first = std::min(first, x - r.left());
+          last = std::max(last, x - r.left());
+        }
+      }
+    }
+    ASSERT_GE(last, 0) << field->Name() << " shows no red text";
+    EXPECT_GT(first, 1) << field->Name();
+    spans.emplace_back(first, last);
+    EXPECT_EQ(spans.back(), spans.front()) << field->Name();
+  }
+}
+
 }  // namespace

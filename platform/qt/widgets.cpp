@@ -102,7 +102,9 @@ EditWidget::EditWidget(TEdit* owner, QWidget* parent)
   setAcceptDrops(false);
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setFocusPolicy(Qt::StrongFocus);
-  setTextMargins(2, 0, 2, 0);
+  // No margins beyond the line edit's own 2 pixels, close to a flat edit's
+  // border and margin: an 89-pixel field then shows "ошибка" whole.
+  setTextMargins(0, 0, 0, 0);
 }
 
 int EditWidget::room() const {
