@@ -4,8 +4,9 @@
 // goes to XRandR for the primary screen, only to a size it already lists;
 // any other request is refused with an error code and no report.
 //
-// Every request is also recorded (its record's bytes and its flags) so that
-// tests can see exactly what was asked, and tests may replace the backend.
+// Off Windows, every request is also recorded (its record's bytes and its
+// flags) so that tests can see exactly what was asked, and tests may replace
+// the backend.
 #pragma once
 
 #include <array>
@@ -17,6 +18,9 @@
 #include <vector>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX  // keeps std::min and std::max usable next to windows.h
+#endif
 #include <windows.h>
 #else
 using BYTE = std::uint8_t;
@@ -94,8 +98,15 @@ constexpr LONG DISP_CHANGE_FAILED = -1;
 constexpr LONG DISP_CHANGE_BADMODE = -2;
 
 LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
+#endif
 
 namespace platform {
+
+// The size of the last request that the system carried out, if any; on
+// Windows, the display mode in force.
+std::optional<std::pair<DWORD, DWORD>> last_applied_display_size();
+
+#ifndef _WIN32
 
 struct DisplayRequest {
   DEVMODEA mode;  // the record as the caller filled it
@@ -107,12 +118,9 @@ struct DisplayRequest {
 const std::vector<DisplayRequest>& display_requests();
 void clear_display_requests();
 
-// The size of the last request that the backend carried out, if any.
-std::optional<std::pair<DWORD, DWORD>> last_applied_display_size();
-
 // Replaces the XRandR backend; an empty function restores it.
 using DisplayBackend = std::function<LONG(const DEVMODEA&, DWORD flags)>;
 void set_display_backend(DisplayBackend backend);
+#endif
 
 }  // namespace platform
-#endif

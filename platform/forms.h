@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -114,3 +116,9 @@ class TScreen {
 };
 
 extern TScreen Screen;
+
+namespace platform {
+// Makes Screen report this size instead of the system's (for tests that
+// stand in for the display); nullopt returns to the system's.
+void set_screen_size_override(std::optional<std::pair<int, int>> size);
+}  // namespace platform

@@ -1,5 +1,5 @@
 # The control layer: our own small window and control library. Only these
-# sources call Qt, giflib, libjpeg and XRandR.
+# sources call Qt, giflib, libjpeg, XRandR and, on Windows, user32.
 set(PLATFORM_SOURCES
   platform/colors.h
   platform/font.h
@@ -9,8 +9,8 @@ set(PLATFORM_SOURCES
   platform/picture.h
   platform/forms.h
   platform/display_settings.h
-  platform/display_settings.cpp
-  platform/display_xrandr.cpp
+  platform/system_screen.h
+  platform/screen.cpp
   platform/picture_decode.cpp
   platform/text_layout.h
   platform/text_layout.cpp
@@ -25,3 +25,24 @@ set(PLATFORM_SOURCES
   platform/qt/picture.cpp
   platform/qt/forms.cpp
 )
+
+# Windows: the system's own display settings and screen metrics. These
+# sources use no Qt; tests compile them with mingw-w64 on every build.
+set(PLATFORM_WINDOWS_SOURCES
+  platform/win/display_mode.cpp
+  platform/win/screen_metrics.cpp
+)
+
+# X11: display-mode requests recorded and sent to XRandR; the screen size
+# from the toolkit.
+set(PLATFORM_X11_SOURCES
+  platform/display_settings.cpp
+  platform/display_xrandr.cpp
+  platform/qt/screen_size.cpp
+)
+
+if(WIN32)
+  list(APPEND PLATFORM_SOURCES ${PLATFORM_WINDOWS_SOURCES})
+else()
+  list(APPEND PLATFORM_SOURCES ${PLATFORM_X11_SOURCES})
+endif()

@@ -1,6 +1,5 @@
-// The window, the application object and the screen on the toolkit.
+// The window and the application object on the toolkit.
 #include <QApplication>
-#include <QScreen>
 #include <QStyleFactory>
 
 #include <algorithm>
@@ -15,9 +14,10 @@
 #include "platform/qt/widgets.h"
 
 TApplication Application;
-TScreen Screen;
 
+#ifndef _WIN32
 bool x_display_reachable();
+#endif
 
 namespace {
 
@@ -43,10 +43,14 @@ void collect_tab_chain(const TWinControl& parent, std::vector<QWidget*>& out) {
 }
 
 bool display_reachable() {
+#ifdef _WIN32
+  return true;  // a desktop session always has its display
+#else
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
     return true;  // offscreen, wayland, ...: the toolkit knows its way
   return x_display_reachable();
+#endif
 }
 
 }  // namespace
@@ -157,13 +161,3 @@ void TApplication::DestroyMainForm() {
 // A form still alive at exit belongs to a toolkit already gone; it is left
 // to the process's end rather than destroyed without its widgets' owner.
 TApplication::~TApplication() { (void)main_form_.release(); }
-
-int TScreen::Width() const {
-  const QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().width() : 0;
-}
-
-int TScreen::Height() const {
-  const QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().height() : 0;
-}

@@ -1,0 +1,13 @@
+// The primary screen's size on X11 (and any other toolkit platform but
+// Windows): the geometry of the toolkit's primary screen, 0 × 0 before the
+// toolkit has started or when it has no screen.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/system_screen.h"
+
+std::pair<int, int> platform::system_screen_size() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return {0, 0};
+  return {s->geometry().width(), s->geometry().height()};
+}

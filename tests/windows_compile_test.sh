@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The Windows build files, checked on Linux: every C++ source given is
+# compiled with mingw-w64 against the real windows.h (warnings are errors),
+# the resource script is compiled with its windres, and the application
+# manifest it carries is read back for the identity and the one dependency
+# Windows looks for.
+# Usage: windows_compile_test.sh SOURCE_ROOT FILE... (.cpp sources, one .rc)
+set -euo pipefail
+root=$1
+shift
+cxx=x86_64-w64-mingw32-g++
+windres=x86_64-w64-mingw32-windres
+for tool in "$cxx" "$windres" xmllint; do
+  command -v "$tool" >/dev/null ||
+    { echo "windows_compile_test: $tool is missing; run tools/setup_debian.sh" >&2; exit 1; }
+done
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+flags=(-std=c++20 -c -I "$root" -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+  -Wno-sign-conversion -Wno-missing-field-initializers -Werror)
+rc=
+for file in "$@"; do
+  case $file in
+    *.rc) rc=$file ;;
+    *) "$cxx" "${flags[@]}" "$root/$file" -o "$scratch/$(basename "$file").o" ||
+      fail "$file does not compile for Windows" ;;
+  esac
+done
+
+[ -n "$rc" ] || { echo "windows_compile_test: no resource script given" >&2; exit 1; }
+if "$windres" -O coff -i "$root/$rc" -o "$scratch/resources.o"; then
+  dump=$("$windres" -i "$scratch/resources.o" -O rc)
+  # The icon group and the manifest (type 24) under id 1, as the loader wants.
+  grep -A2 'Type: group icon' <<<"$dump" | grep -q 'Name: 1\.' || fail "$rc: no icon group 1"
+  grep -A2 'Type: 24' <<<"$dump" | grep -q 'Name: 1\.' || fail "$rc: no manifest under id 1"
+else
+  fail "$rc does not compile"
+fi
+
+manifest=$(dirname "$root/$rc")/app.manifest
+xml() { xmllint --xpath "$1" "$manifest"; }
+ns_path() {  # element names -> an xpath that ignores the namespace
+  local path=
+  for e in "$@"; do path+="/*[local-name()='$e']"; done
+  echo "$path"
+}
+if xmllint --noout "$manifest"; then
+  self=$(ns_path assembly assemblyIdentity)
+  [ "$(xml "string($self/@type)")" = win32 ] || fail "manifest: identity type"
+  [ "$(xml "string($self/@version)")" = 1.0.0.0 ] || fail "manifest: identity version"
+  [ "$(xml "string($self/@processorArchitecture)")" = '*' ] || fail "manifest: processor"
+  deps=$(ns_path assembly dependency dependentAssembly assemblyIdentity)
+  [ "$(xml "count($deps)")" = 1 ] || fail "manifest: not exactly one dependency"
+  [ "$(xml "string($deps/@name)")" = Microsoft.Windows.Common-Controls ] ||
+    fail "manifest: dependency name"
+  [ "$(xml "string($deps/@version)")" = 6.0.0.0 ] || fail "manifest: dependency version"
+  [ "$(xml "string($deps/@publicKeyToken)")" = 6595b64144ccf1df ] ||
+    fail "manifest: dependency key token"
+  [ "$(xml "string($deps/@type)")" = win32 ] || fail "manifest: dependency type"
+else
+  fail "manifest is not well-formed XML"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "windows_compile_test: $# files compiled for Windows; manifest and icon in place"
