@@ -47,7 +47,8 @@ ControlProps needle(const char* name, int left, int top) {
   return {.name = name, .left = left, .top = top};
 }
 
-ControlProps speed_button(const char* name, int left, int top, int width,
+// A "проверить" button: a speed button, so it never takes the focus.
+ControlProps check_button(const char* name, int left, int top, int width,
                           TNotifyEvent handler) {
   return {.name = name,
           .left = left,
@@ -92,7 +93,7 @@ void define_bench(TmainForm& f) {
   // Graphic controls, in drawing order from bottom to top.
   f.Image5 = page->Add<TImage>({.name = "Image5", .left = 528, .top = 568, .width = 731, .height = 105, .picture = "results_table.gif", .transparent = false});
   f.Lbl_rez = page->Add<TLabel>({.name = "Lbl_rez", .left = 1240, .top = 32, .width = 279, .height = 81, .caption = "Результаты измерений и вычислений занесите в таблицу", .font = kPrompt, .visible = false, .word_wrap = true});
-  f.Btn_prov = page->Add<TSpeedButton>(speed_button("Btn_prov", 1376, 119, 160, f.on(&F::Btn_provClick)));
+  f.Btn_prov = page->Add<TSpeedButton>(check_button("Btn_prov", 1376, 119, 160, f.on(&F::Btn_provClick)));
   f.Btn_povt = page->Add<TSpeedButton>({.name = "Btn_povt", .left = 1376, .top = 158, .width = 160, .height = 28, .caption = "повторить", .font = kArial24, .on_click = f.on(&F::Btn_povtClick), .accessible_name = "повторить"});
   f.Lbl_gotov = page->Add<TLabel>({.name = "Lbl_gotov", .left = 1264, .top = 568, .width = 73, .height = 27, .caption = "Готово", .font = kDone, .visible = false});
   f.Img_R1 = page->Add<TImage>(picture("Img_R1", 536, 424, 206, 98, "resistor.gif"));
@@ -117,7 +118,7 @@ void define_bench(TmainForm& f) {
   f.Label8 = page->Add<TLabel>({.name = "Label8", .left = 56, .top = 384, .width = 125, .height = 120, .caption = "Цена деления\r\nамперметра:\r\n\r\n\r\nвольтметра:", .font = kDivisionLabel});
   f.Img_fon = page->Add<TImage>(picture("Img_fon", 44, 29, 1184, 517, "wiring.gif"));
   f.Img_klch = page->Add<TImage>({.name = "Img_klch", .left = 56, .top = 118, .width = 166, .height = 153, .picture = "switch_open.gif", .cursor = TCursor::HandPoint, .on_click = f.on(&F::Img_klchClick), .accessible_name = "ключ"});
-  f.Btn_pr = page->Add<TSpeedButton>(speed_button("Btn_pr", 56, 552, 121, f.on(&F::Btn_prClick)));
+  f.Btn_pr = page->Add<TSpeedButton>(check_button("Btn_pr", 56, 552, 121, f.on(&F::Btn_prClick)));
   f.Img_Ach = page->Add<TImage>(picture("Img_Ach", 837, 45, 360, 184, "circuit_diagram.gif"));
 
   // Entry fields, in tab order. The table's four measured values take at
