@@ -15,7 +15,8 @@ TmainForm::TmainForm()
              .client_height = 752,
              .color = clWhite,
              .font = {.name = "MS Sans Serif", .height = -11},
-             .centered = true}) {
+             .centered = true,
+             .icon = "icon.png"}) {
   XPManifest1 = AddComponent<TXPManifest>();
   define_window_frame(*this);
   define_title_page(*this);

@@ -1,5 +1,6 @@
 // The window and the application object on the toolkit.
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include <algorithm>
@@ -67,6 +68,9 @@ TForm::TForm(const FormProps& props)
   pal.setColor(QPalette::Window, platform::to_qcolor(props.color));
   w->setPalette(pal);
   w->setFixedSize(props.client_width, props.client_height);
+  if (props.icon && *props.icon)
+    w->setWindowIcon(QIcon(QStringLiteral(":/pictures/") +
+                           QString::fromUtf8(props.icon)));
   SetText(props.caption);
 }
 

@@ -40,9 +40,28 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-GroupBoxWidget::GroupBoxWidget(TGroupBox*, QWidget* parent)
-    : QGroupBox(parent) {
+GroupBoxWidget::GroupBoxWidget(TGroupBox* owner, QWidget* parent)
+    : QGroupBox(parent), owner_(owner) {
   setFocusPolicy(Qt::NoFocus);
+}
+
+void GroupBoxWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QColor background = to_qcolor(owner_->Color());
+  p.fillRect(rect(), background);
+  const QFontMetrics fm(font());
+  const int line_y = fm.height() / 2;
+  const QRect frame = rect().adjusted(0, line_y, -1, -1);
+  p.setPen(QColor(0xA0, 0xA0, 0xA0));  // etched: shadow, then highlight
+  p.drawRect(frame.adjusted(0, 0, -1, -1));
+  p.setPen(QColor(0xFF, 0xFF, 0xFF));
+  p.drawRect(frame.adjusted(1, 1, 0, 0));
+  const QString caption = title();
+  if (caption.isEmpty()) return;
+  const int caption_width = fm.horizontalAdvance(caption);
+  p.fillRect(QRect(8, 0, caption_width + 4, fm.height()), background);
+  p.setPen(to_qcolor(owner_->Font().color));
+  p.drawText(10, fm.ascent(), caption);
 }
 
 ButtonWidget::ButtonWidget(TControl* owner, QWidget* parent, bool takes_focus)

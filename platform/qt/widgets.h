@@ -28,9 +28,18 @@ class FormWidget : public QWidget {
   TForm* owner_;
 };
 
+// A page frame drawn as the old library drew it: its own background, an
+// etched line whose top runs through the middle of the caption, and the
+// caption at 8 pixels from the left on the background colour.
 class GroupBoxWidget : public QGroupBox {
  public:
   GroupBoxWidget(TGroupBox* owner, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TGroupBox* owner_;
 };
 
 // Space clicks (as any button), and so does Enter while it has the focus.
