@@ -1,10 +1,10 @@
-// Counts the pixels of a screenshot's rectangle by the kinds of colour the
-// program paints with, so that a test script can judge a region: text in
-// red or green, dark needle strokes, or a plain background. Usage:
+// Counts the pixels of a screenshot's rectangle by the colours the program
+// paints text and needles with, so that a test script can judge a region:
+// text in red, green or maroon, dark strokes. Usage:
 //   pixel_census IMAGE X Y WIDTH HEIGHT
-// prints one line "red R green G dark D light L total T". Antialiased text
-// blends its colour into the white ground, so the kinds are bands of hue
-// and lightness rather than exact colours.
+// prints one line "red R green G dark D maroon M total T". Antialiased
+// text blends its colour into the ground; only pixels close to the pure
+// colour are counted, so the blends at the edges of strokes count as none.
 #include <QImage>
 #include <QRect>
 #include <algorithm>
@@ -14,7 +14,7 @@
 namespace {
 
 struct Census {
-  int red = 0, green = 0, dark = 0, light = 0, total = 0;
+  int red = 0, green = 0, dark = 0, maroon = 0, total = 0;
 };
 
 Census count(const QImage& image, QRect rect) {
@@ -25,14 +25,14 @@ Census count(const QImage& image, QRect rect) {
       const QRgb p = image.pixel(x, y);
       const int r = qRed(p), g = qGreen(p), b = qBlue(p);
       ++c.total;
-      if (r >= 150 && r - g >= 80 && r - b >= 80)
-        ++c.red;  // clRed and its blends into white
-      else if (g >= 70 && g - r >= 40 && g - b >= 40)
-        ++c.green;  // clGreen (0, 128, 0) and its blends
+      if (r >= 200 && g <= 90 && b <= 90)
+        ++c.red;  // clRed (255, 0, 0)
+      else if (g >= 100 && g <= 170 && r <= 70 && b <= 70)
+        ++c.green;  // clGreen (0, 128, 0)
+      else if (r >= 100 && r <= 170 && g <= 60 && b <= 60)
+        ++c.maroon;  // clMaroon (128, 0, 0)
       else if (std::max({r, g, b}) <= 80)
-        ++c.dark;
-      else if (std::min({r, g, b}) >= 230)
-        ++c.light;
+        ++c.dark;  // clBlack text, needles
     }
   }
   return c;
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   const QRect rect(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                    std::atoi(argv[5]));
   const Census c = count(image, rect);
-  std::printf("red %d green %d dark %d light %d total %d\n", c.red, c.green,
-              c.dark, c.light, c.total);
+  std::printf("red %d green %d dark %d maroon %d total %d\n", c.red,
+              c.green, c.dark, c.maroon, c.total);
   return 0;
 }
