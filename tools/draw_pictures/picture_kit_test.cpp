@@ -18,6 +18,7 @@
 #include "gif_file.h"
 #include "ico_file.h"
 #include "palette.h"
+#include "tests/expected_pictures.h"
 
 namespace {
 
@@ -61,36 +62,12 @@ const PictureEntry& entry_named(const std::string& file) {
   throw std::runtime_error("no picture " + file);
 }
 
-// What the program expects of each GIF it embeds.
-struct ExpectedGif {
-  const char* file;
-  int width, height;
-  bool transparent;
-};
-const ExpectedGif expected_gifs[] = {
-    {"ammeter.gif", 188, 257, true},
-    {"voltmeter.gif", 188, 257, true},
-    {"needle_ammeter_zero.gif", 41, 24, true},
-    {"needle_voltmeter_zero.gif", 42, 24, true},
-    {"needle_a1_1_6.gif", 35, 47, true},
-    {"needle_a2_0_4.gif", 32, 46, true},
-    {"needle_a_2.gif", 35, 21, true},
-    {"needle_v_5.gif", 37, 44, true},
-    {"resistor.gif", 206, 98, true},
-    {"battery.gif", 155, 193, true},
-    {"switch_open.gif", 166, 153, true},
-    {"switch_closed.gif", 166, 153, true},
-    {"wiring.gif", 1184, 517, true},
-    {"circuit_diagram.gif", 360, 184, true},
-    {"results_table.gif", 731, 105, false},
-    {"title_lettering.gif", 385, 97, true},
-    {"equalities.gif", 371, 83, true},
-};
 
 TEST(PictureFiles, EveryGifDecodesAtItsSizeWithTheRightTransparency) {
   const fs::path folder = fresh_folder("gifs");
   write_all(folder);
-  for (const ExpectedGif& want : expected_gifs) {
+  for (const ExpectedPicture& want : kExpectedPictures) {
+    if (!std::string_view(want.file).ends_with(".gif")) continue;
     SCOPED_TRACE(want.file);
     EXPECT_EQ(bytes_of(folder / want.file).substr(0, 6), "GIF89a");
     std::string error;
