@@ -48,8 +48,8 @@ bool same_as_stored(const QImage& fresh, const QString& path) {
       }
   if (differing == 0) return true;
   std::fprintf(stderr, "%s: %ld pixels differ, within x %d-%d, y %d-%d\n",
-               name.constData(), differing, box.left(), box.right(),
-               box.top(), box.bottom());
+               name.constData(), differing, box.left(), box.right(), box.top(),
+               box.bottom());
   return false;
 }
 

@@ -9,9 +9,8 @@ namespace {
 // The right answers, as the table shows them after checking.
 void fill_right_table(TmainForm& f) {
   const std::pair<TEdit*, const char*> entries[] = {
-      {f.Edit1, "1,6"},   {f.Edit2, "0,4"},  {f.Edit3, "2"},
-      {f.Edit4, "5"},     {f.Edit5, "3,125"}, {f.Edit6, "12,5"},
-      {f.Edit7, "2,5"}};
+      {f.Edit1, "1,6"},   {f.Edit2, "0,4"},  {f.Edit3, "2"},  {f.Edit4, "5"},
+      {f.Edit5, "3,125"}, {f.Edit6, "12,5"}, {f.Edit7, "2,5"}};
   for (const auto& [field, text] : entries) field->SetText(text);
 }
 
