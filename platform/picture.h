@@ -41,3 +41,10 @@ bool decode_gif(std::span<const std::uint8_t> bytes, DecodedImage& out,
                 std::string& error);
 bool decode_jpeg(std::span<const std::uint8_t> bytes, DecodedImage& out,
                  std::string& error);
+
+namespace platform {
+// Forgets the decoded built-in pictures, so that the next BuiltIn decodes
+// again (for measuring a window's creation as the program's start does it).
+// Pictures already handed out stay valid.
+void forget_built_in_pictures();
+}  // namespace platform

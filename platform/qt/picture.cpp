@@ -6,6 +6,17 @@
 
 #include "platform/picture.h"
 
+namespace {
+
+std::map<std::string, TPicture>& built_in_cache() {
+  static std::map<std::string, TPicture> cache;
+  return cache;
+}
+
+}  // namespace
+
+void platform::forget_built_in_pictures() { built_in_cache().clear(); }
+
 TPicture TPicture::FromImage(DecodedImage image) {
   TPicture p;
   p.image_ = std::make_shared<const DecodedImage>(std::move(image));
@@ -13,7 +24,7 @@ TPicture TPicture::FromImage(DecodedImage image) {
 }
 
 TPicture TPicture::BuiltIn(const std::string& name) {
-  static std::map<std::string, TPicture> cache;
+  auto& cache = built_in_cache();
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   QFile file(QStringLiteral(":/pictures/") + QString::fromStdString(name));
   if (!file.open(QIODevice::ReadOnly)) return {};
