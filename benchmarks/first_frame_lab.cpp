@@ -1,0 +1,16 @@
+// The program's start as its main block does it, ending on the window's
+// first painted frame. Display-mode requests are answered without touching
+// the display. It takes no command-line arguments.
+#include "app/main_form.h"
+#include "benchmarks/first_frame.h"
+#include "platform/display_settings.h"
+#include "platform/qt/peer.h"
+
+int main() {
+  platform::set_display_backend(
+      [](const DEVMODEA&, DWORD) { return DISP_CHANGE_SUCCESSFUL; });
+  if (!Application.Initialize()) return 2;
+  Application.CreateForm(mainForm);
+  quit_on_first_frame(platform::widget_of(*mainForm));
+  return Application.Run();
+}

@@ -1,0 +1,59 @@
+// Decoding every built-in GIF and JPEG picture from its embedded bytes, with
+// no cache in between: the decoders' share of the window's creation.
+#include <benchmark/benchmark.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <string>
+#include <vector>
+
+#include "platform/picture.h"
+
+namespace {
+
+struct EmbeddedPicture {
+  bool jpeg;
+  QByteArray bytes;
+};
+
+std::vector<EmbeddedPicture> embedded_pictures() {
+  std::vector<EmbeddedPicture> pictures;
+  QDirIterator it(QStringLiteral(":/pictures"),
+                  {QStringLiteral("*.gif"), QStringLiteral("*.jpg")},
+                  QDir::Files);
+  while (it.hasNext()) {
+    QFile file(it.next());
+    if (file.open(QIODevice::ReadOnly))
+      pictures.push_back(
+          {file.fileName().endsWith(QStringLiteral(".jpg")), file.readAll()});
+  }
+  return pictures;
+}
+
+void BM_DecodeAllPictures(benchmark::State& state) {
+  const std::vector<EmbeddedPicture> pictures = embedded_pictures();
+  if (pictures.empty()) {
+    state.SkipWithError("no built-in pictures");
+    return;
+  }
+  std::int64_t bytes = 0;
+  for (const auto& p : pictures) bytes += p.bytes.size();
+  std::string error;
+  for (auto _ : state) {
+    for (const auto& p : pictures) {
+      const std::span<const std::uint8_t> data(
+          reinterpret_cast<const std::uint8_t*>(p.bytes.constData()),
+          static_cast<std::size_t>(p.bytes.size()));
+      DecodedImage image;
+      const bool ok = p.jpeg ? decode_jpeg(data, image, error)
+                             : decode_gif(data, image, error);
+      if (!ok) state.SkipWithError(error.c_str());
+      benchmark::DoNotOptimize(image.argb.data());
+    }
+  }
+  state.SetLabel(std::to_string(pictures.size()) + " pictures");
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_DecodeAllPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
