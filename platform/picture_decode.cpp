@@ -25,6 +25,7 @@ int read_from_memory(GifFileType* gif, GifByteType* buf, int length) {
   auto* reader = static_cast<MemoryReader*>(gif->UserData);
   const std::size_t left = reader->bytes.size() - reader->pos;
   const std::size_t n = std::min<std::size_t>(left, static_cast<std::size_t>(length));
+  if (n == 0) return 0;
   std::memcpy(buf, reader->bytes.data() + reader->pos, n);
   reader->pos += n;
   return static_cast<int>(n);
