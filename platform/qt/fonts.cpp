@@ -6,6 +6,9 @@
 #include <QFontMetricsF>
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "platform/qt/peer.h"
 
@@ -30,13 +33,27 @@ constexpr Twin kTwins[] = {
     {"Times New Roman", "Liberation Serif", 0},
 };
 
-// The twin standing in for the family, or nullptr when the machine has the
-// family itself (or neither).
-const Twin* twin_for(const std::string& name) {
-  if (QFontDatabase::hasFamily(QString::fromStdString(name))) return nullptr;
+// Whether the machine has the family under this very name. The installed
+// families are listed once: QFontDatabase::hasFamily asks fontconfig for
+// aliases on every call, which costs more than building the whole window.
+bool installed(const QString& family) {
+  static const QStringList families = QFontDatabase::families();
+  return families.contains(family, Qt::CaseInsensitive);
+}
+
+const Twin* find_twin(const std::string& name) {
+  if (installed(QString::fromStdString(name))) return nullptr;
   for (const Twin& t : kTwins)
-    if (name == t.wanted && QFontDatabase::hasFamily(t.twin)) return &t;
+    if (name == t.wanted && installed(QString::fromLatin1(t.twin))) return &t;
   return nullptr;
+}
+
+// The twin standing in for the family, or nullptr when the machine has the
+// family itself (or neither); found once per family.
+const Twin* twin_for(const std::string& name) {
+  static std::map<std::string, const Twin*, std::less<>> known;
+  if (auto it = known.find(name); it != known.end()) return it->second;
+  return known.emplace(name, find_twin(name)).first->second;
 }
 
 QString installed_family(const std::string& name) {
