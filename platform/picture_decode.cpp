@@ -67,16 +67,21 @@ bool decode_gif(std::span<const std::uint8_t> bytes, DecodedImage& out,
   out.width = w;
   out.height = h;
   out.has_transparency = gcb.TransparentColor != NO_TRANSPARENT_COLOR;
+  // Every index through one table: the transparent colour and indices
+  // beyond the colour map are fully transparent.
+  std::uint32_t argb_of[256] = {};
+  for (int i = 0; i < map->ColorCount && i < 256; ++i) {
+    if (i == gcb.TransparentColor) continue;
+    const GifColorType& c = map->Colors[i];
+    argb_of[i] = 0xFF000000u | (std::uint32_t{c.Red} << 16) |
+                 (std::uint32_t{c.Green} << 8) | c.Blue;
+  }
   out.argb.assign(static_cast<std::size_t>(w) * h, 0);
   for (int y = 0; y < d.Height; ++y) {
-    for (int x = 0; x < d.Width; ++x) {
-      const int index = frame.RasterBits[y * d.Width + x];
-      if (index == gcb.TransparentColor || index >= map->ColorCount) continue;
-      const GifColorType& c = map->Colors[index];
-      out.argb[static_cast<std::size_t>(d.Top + y) * w + d.Left + x] =
-          0xFF000000u | (std::uint32_t{c.Red} << 16) |
-          (std::uint32_t{c.Green} << 8) | c.Blue;
-    }
+    const GifByteType* in = frame.RasterBits + std::size_t{1} * y * d.Width;
+    std::uint32_t* row =
+        out.argb.data() + static_cast<std::size_t>(d.Top + y) * w + d.Left;
+    for (int x = 0; x < d.Width; ++x) row[x] = argb_of[in[x]];
   }
   DGifCloseFile(gif, &code);
   return true;

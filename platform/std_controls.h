@@ -42,6 +42,7 @@ class TLabel : public TControl {
   void Fit();
   bool auto_size_;
   bool word_wrap_;
+  bool fit_ready_ = false;  // not before the constructor has set it all
 };
 
 // A one-line entry field with a flat border. Typed characters go first to

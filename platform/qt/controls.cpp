@@ -172,6 +172,8 @@ TLabel::TLabel(TWinControl* parent, const ControlProps& props)
       auto_size_(props.auto_size),
       word_wrap_(props.word_wrap) {
   ApplyCommon(props);
+  // Laid out once, with font and caption both set.
+  fit_ready_ = true;
   Fit();
 }
 
@@ -186,6 +188,7 @@ void TLabel::FontChanged() { Fit(); }
 // their size: a wrapping label keeps its width, any label takes the height
 // of its lines in the original face's line height.
 void TLabel::Fit() {
+  if (!fit_ready_) return;
   auto* w = static_cast<platform::LabelWidget*>(platform::widget_of(*this));
   const QFontMetricsF fm(w->font());
   const auto measure = [&fm](std::string_view s) {
