@@ -143,7 +143,12 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
   }
   const auto key = typed_char(*event);
   if (!key) {
-    QLineEdit::keyPressEvent(event);
+    // Not a typed character, so it must not type either: the toolkit would
+    // insert the text of Alt+letter or Alt+digit unfiltered. Only keys that
+    // carry no printable text (Delete, arrows, Home/End, ...) edit the field.
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+      QLineEdit::keyPressEvent(event);
     event->accept();
     return;
   }
@@ -192,7 +197,9 @@ void EditWidget::pasteFitting() {
 void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   for (QAction* action : menu->actions()) {
-    if (action->objectName() == QLatin1String("edit-paste")) {
+    // Qt names the item from 6.5 on; Qt 6.4 gives only its caption.
+    if (action->objectName() == QLatin1String("edit-paste") ||
+        action->text().startsWith(QLineEdit::tr("&Paste"))) {
       action->disconnect();
       connect(action, &QAction::triggered, this, [this] { pasteFitting(); });
     }
