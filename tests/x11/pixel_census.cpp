@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   const QRect rect(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                    std::atoi(argv[5]));
   const Census c = count(image, rect);
-  std::printf("red %d green %d dark %d maroon %d total %d\n", c.red,
-              c.green, c.dark, c.maroon, c.total);
+  std::printf("red %d green %d dark %d maroon %d total %d\n", c.red, c.green,
+              c.dark, c.maroon, c.total);
   return 0;
 }

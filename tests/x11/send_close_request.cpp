@@ -38,8 +38,10 @@ int main(int argc, char** argv) {
   const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
   const Atom delete_window = XInternAtom(display, "WM_DELETE_WINDOW", False);
   if (!takes_delete_request(display, window, delete_window)) {
-    std::fprintf(stderr, "send_close_request: window 0x%lx does not take "
-                 "WM_DELETE_WINDOW\n", window);
+    std::fprintf(stderr,
+                 "send_close_request: window 0x%lx does not take "
+                 "WM_DELETE_WINDOW\n",
+                 window);
     XCloseDisplay(display);
     return 1;
   }

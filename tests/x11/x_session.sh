@@ -64,7 +64,14 @@ display_free() {  # number
   [ ! -e "/tmp/.X$1-lock" ] && [ ! -e "/tmp/.X11-unix/X$1" ]
 }
 
-display_answers() { timeout 5 xdpyinfo -display "$1" >/dev/null 2>&1; }
+# Our server is up on that display: it is alive, it holds the display's
+# lock (so a concurrent test's server on the same number is not taken for
+# it), and it answers.
+server_up() {  # number, pid
+  kill -0 "$2" 2>/dev/null &&
+    [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$1-lock")" = "$2" ] &&
+    timeout 5 xdpyinfo -display ":$1" >/dev/null 2>&1
+}
 
 # Starts an X server on a free display in 110..199 and sets DISPLAY. The
 # server command gets the display as its first argument. A number taken by
@@ -79,11 +86,16 @@ start_server() {  # log-name, server command...
     display_free "$number" || continue
     "$1" ":$number" "${@:2}" >"$log" 2>&1 &
     pid=$!
-    if wait_until 15 display_answers ":$number"; then
-      STARTED_PIDS+=("$pid")
-      export DISPLAY=":$number"
-      return 0
-    fi
+    local tenths
+    for ((tenths = 0; tenths < 150; tenths++)); do
+      if server_up "$number" "$pid"; then
+        STARTED_PIDS+=("$pid")
+        export DISPLAY=":$number"
+        return 0
+      fi
+      kill -0 "$pid" 2>/dev/null || break  # lost the number: try the next
+      sleep 0.1
+    done
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
