@@ -230,14 +230,24 @@ ImageWidget::ImageWidget(TImage* owner, QWidget* parent)
 }
 
 void ImageWidget::setPicture(const TPicture& picture) {
+  picture_ = picture;  // keeps the shared pixels alive while shown
   const DecodedImage* img = picture.Image();
   if (!img) {
     image_ = QImage();
   } else {
-    image_ = QImage(reinterpret_cast<const uchar*>(img->argb.data()),
-                    img->width, img->height, img->width * 4,
-                    QImage::Format_ARGB32)
-                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Pixels that are opaque or wholly clear, as every GIF and JPEG gives
+    // them, are already premultiplied: they are shown in place, so images
+    // that show one picture share its pixels instead of a copy each.
+    const bool premultiplied = std::all_of(
+        img->argb.begin(), img->argb.end(),
+        [](std::uint32_t p) { return p >= 0xFF000000u || p == 0; });
+    const QImage in_place(reinterpret_cast<const uchar*>(img->argb.data()),
+                          img->width, img->height, img->width * 4,
+                          premultiplied ? QImage::Format_ARGB32_Premultiplied
+                                        : QImage::Format_ARGB32);
+    image_ = premultiplied
+                 ? in_place
+                 : in_place.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
   update();
 }

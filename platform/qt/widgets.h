@@ -105,7 +105,8 @@ class ImageWidget : public QWidget {
 
  private:
   TImage* owner_;
-  QImage image_;
+  TPicture picture_;
+  QImage image_;  // over picture_'s pixels, or a premultiplied copy
   bool pressed_ = false;
 };
 
