@@ -28,9 +28,19 @@ SWITCH="56 118 166 153"
 NEEDLES=("571 139 42 24" "650 119 37 44" "829 323 41 24" "920 326 35 21"
   "316 203 41 24" "390 180 35 47" "316 483 41 24" "340 461 32 46")
 
+# A screenshot of the window once it has settled: two captures a moment
+# apart that differ by no more than the blinking caret of a focused field.
 shot() {  # name
-  timeout 10 import -window "$WIN" "$shots/$1.png"
-  LAST_SHOT=$shots/$1.png
+  local file=$shots/$1.png previous=$SCRATCH/previous.png n diff
+  timeout 10 import -window "$WIN" "$previous"
+  for ((n = 0; n < 20; n++)); do
+    sleep 0.25
+    timeout 10 import -window "$WIN" "$file"
+    diff=$(compare -metric AE "$previous" "$file" null: 2>&1 || true)
+    [ "$diff" -le 40 ] && break
+    cp "$file" "$previous"
+  done
+  LAST_SHOT=$file
 }
 
 # Counts a page region of the last screenshot by colour kind; sets RED,
