@@ -13,6 +13,10 @@ if [ -z "${X_SESSION_DEADLINE:-}" ]; then
   exec timeout -k 10 "${X_TEST_SECONDS:-240}" bash "$0" "$@"
 fi
 
+# The program must take the test's own X server, whatever the caller's
+# environment says.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
 CAPTION="Лабораторные работы, 8 класс"
 SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/x_test.XXXXXX")
 export XDG_RUNTIME_DIR=$SCRATCH
