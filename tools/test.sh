@@ -12,6 +12,8 @@ run_suite() {  # build-dir, extra cmake arguments...
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  # The random pupil's seeds and event counts, for the record.
+  grep -h "^random pupil:" "$dir/Testing/Temporary/LastTest.log" || true
 }
 
 run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB_BUILD_BENCHMARKS=ON
