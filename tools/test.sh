@@ -12,9 +12,12 @@ run_suite() {  # build-dir, extra cmake arguments...
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
-  # The random pupil's seeds and event counts, for the record.
-  grep -h "^random pupil:" "$dir/Testing/Temporary/LastTest.log" || true
+}
+
+pupil_record() {  # the random pupil's seeds and event counts, for the record
+  grep -h "^random pupil:" "$1/Testing/Temporary/LastTest.log" || true
 }
 
 run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB_BUILD_BENCHMARKS=ON
+pupil_record build-test
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DLAB_SANITIZE=ON
