@@ -24,15 +24,19 @@ class TPicture {
   static TPicture BuiltIn(const std::string& name);
   static TPicture FromImage(DecodedImage image);
 
-  void Assign(const TPicture& source) { image_ = source.image_; }
+  void Assign(const TPicture& source) { *this = source; }
   bool Empty() const { return !image_; }
   int Width() const { return image_ ? image_->width : 0; }
   int Height() const { return image_ ? image_->height : 0; }
   bool HasTransparency() const { return image_ && image_->has_transparency; }
+  // Every pixel wholly opaque or wholly clear (as GIF and JPEG give them), so
+  // the pixels are already premultiplied; worked out once, when made.
+  bool OpaqueOrClear() const { return opaque_or_clear_; }
   const DecodedImage* Image() const { return image_.get(); }
 
  private:
   std::shared_ptr<const DecodedImage> image_;
+  bool opaque_or_clear_ = false;
 };
 
 // Decoders for GIF (giflib) and JPEG (libjpeg). They never exit the process:

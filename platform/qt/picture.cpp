@@ -1,10 +1,10 @@
 // Built-in pictures: the bytes embedded in the program, decoded once per
 // name and shared by every image that shows them.
-#include <QFile>
-
-#include <map>
-
 #include "platform/picture.h"
+
+#include <QFile>
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -19,6 +19,9 @@ void platform::forget_built_in_pictures() { built_in_cache().clear(); }
 
 TPicture TPicture::FromImage(DecodedImage image) {
   TPicture p;
+  p.opaque_or_clear_ = std::all_of(
+      image.argb.begin(), image.argb.end(),
+      [](std::uint32_t px) { return px >= 0xFF000000u || px == 0; });
   p.image_ = std::make_shared<const DecodedImage>(std::move(image));
   return p;
 }

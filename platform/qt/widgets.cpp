@@ -238,9 +238,7 @@ void ImageWidget::setPicture(const TPicture& picture) {
     // Pixels that are opaque or wholly clear, as every GIF and JPEG gives
     // them, are already premultiplied: they are shown in place, so images
     // that show one picture share its pixels instead of a copy each.
-    const bool premultiplied = std::all_of(
-        img->argb.begin(), img->argb.end(),
-        [](std::uint32_t p) { return p >= 0xFF000000u || p == 0; });
+    const bool premultiplied = picture.OpaqueOrClear();
     const QImage in_place(reinterpret_cast<const uchar*>(img->argb.data()),
                           img->width, img->height, img->width * 4,
                           premultiplied ? QImage::Format_ARGB32_Premultiplied
