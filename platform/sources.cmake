@@ -1,5 +1,7 @@
-# The control layer: our own small window and control library. Only these
-# sources call Qt, giflib, libjpeg, XRandR and, on Windows, user32.
+# The control layer: our own small window and control library. Its public
+# headers and what both backends share (the screen object, picture decoding
+# with giflib and libjpeg, the labels' text layout) are listed here; each
+# backend lists its own sources in platform/<backend>/sources.cmake.
 set(PLATFORM_SOURCES
   platform/colors.h
   platform/font.h
@@ -14,35 +16,4 @@ set(PLATFORM_SOURCES
   platform/picture_decode.cpp
   platform/text_layout.h
   platform/text_layout.cpp
-  platform/qt/peer.h
-  platform/qt/cp1251.cpp
-  platform/qt/typed_char.h
-  platform/qt/typed_char.cpp
-  platform/qt/widgets.h
-  platform/qt/widgets.cpp
-  platform/qt/controls.cpp
-  platform/qt/fonts.cpp
-  platform/qt/picture.cpp
-  platform/qt/forms.cpp
 )
-
-# Windows: the system's own display settings and screen metrics. These
-# sources use no Qt; tests compile them with mingw-w64 on every build.
-set(PLATFORM_WINDOWS_SOURCES
-  platform/win/display_mode.cpp
-  platform/win/screen_metrics.cpp
-)
-
-# X11: display-mode requests recorded and sent to XRandR; the screen size
-# from the toolkit.
-set(PLATFORM_X11_SOURCES
-  platform/display_settings.cpp
-  platform/display_xrandr.cpp
-  platform/qt/screen_size.cpp
-)
-
-if(WIN32)
-  list(APPEND PLATFORM_SOURCES ${PLATFORM_WINDOWS_SOURCES})
-else()
-  list(APPEND PLATFORM_SOURCES ${PLATFORM_X11_SOURCES})
-endif()
