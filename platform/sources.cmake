@@ -1,6 +1,7 @@
 # The control layer: our own small window and control library. Its public
-# headers and what both backends share (the screen object, picture decoding
-# with giflib and libjpeg, the labels' text layout) are listed here; each
+# headers and what both backends share (the screen object, pictures decoded
+# with giflib and libjpeg, the labels' text layout, Windows-1251, the
+# display-request front that records every request) are listed here; each
 # backend lists its own sources in platform/<backend>/sources.cmake.
 set(PLATFORM_SOURCES
   platform/colors.h
@@ -11,9 +12,14 @@ set(PLATFORM_SOURCES
   platform/picture.h
   platform/forms.h
   platform/display_settings.h
+  platform/display_settings.cpp
+  platform/cp1251.h
+  platform/cp1251.cpp
   platform/system_screen.h
   platform/screen.cpp
+  platform/picture.cpp
   platform/picture_decode.cpp
+  platform/built_in_bytes.h
   platform/text_layout.h
   platform/text_layout.cpp
 )

@@ -1,19 +1,17 @@
 # The layer's Qt 6 backend, for X11: the controls as widgets, display-mode
-# requests recorded and sent to XRandR, and the screen size from the toolkit.
+# requests sent to XRandR, and the screen size from the toolkit.
 # The only sources that call Qt and XRandR.
 set(PLATFORM_QT_SOURCES
   platform/qt/peer.h
-  platform/qt/cp1251.cpp
   platform/qt/typed_char.h
   platform/qt/typed_char.cpp
   platform/qt/widgets.h
   platform/qt/widgets.cpp
   platform/qt/controls.cpp
   platform/qt/fonts.cpp
-  platform/qt/picture.cpp
+  platform/qt/built_in_bytes.cpp
   platform/qt/forms.cpp
   platform/qt/screen_size.cpp
-  platform/display_settings.cpp
   platform/display_xrandr.cpp
 )
 

@@ -1,10 +1,12 @@
-// Built-in pictures: the bytes embedded in the program, decoded once per
-// name and shared by every image that shows them.
+// Pictures: made from decoded pixels, and the built-in ones decoded from the
+// program's own bytes once per name and shared by every image that shows
+// them.
 #include "platform/picture.h"
 
-#include <QFile>
 #include <algorithm>
 #include <map>
+
+#include "platform/built_in_bytes.h"
 
 namespace {
 
@@ -29,16 +31,12 @@ TPicture TPicture::FromImage(DecodedImage image) {
 TPicture TPicture::BuiltIn(const std::string& name) {
   auto& cache = built_in_cache();
   if (auto it = cache.find(name); it != cache.end()) return it->second;
-  QFile file(QStringLiteral(":/pictures/") + QString::fromStdString(name));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  const std::span<const std::uint8_t> data(
-      reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-      static_cast<std::size_t>(bytes.size()));
+  const std::vector<std::uint8_t> bytes = platform::built_in_bytes(name);
+  if (bytes.empty()) return {};
   DecodedImage image;
   std::string error;
-  const bool ok = name.ends_with(".jpg") ? decode_jpeg(data, image, error)
-                                         : decode_gif(data, image, error);
+  const bool ok = name.ends_with(".jpg") ? decode_jpeg(bytes, image, error)
+                                         : decode_gif(bytes, image, error);
   if (!ok) return {};
   TPicture picture = FromImage(std::move(image));
   cache.emplace(name, picture);
