@@ -1,10 +1,8 @@
 // The recording front of ChangeDisplaySettingsA: every request is kept, then
-// passed to the backend (XRandR unless a test installed its own).
+// passed to the backend (the system's unless a test installed its own).
 #include "platform/display_settings.h"
 
 #include <cstring>
-
-LONG xrandr_change_display(const DEVMODEA& mode, DWORD flags);
 
 namespace platform {
 namespace {
@@ -41,7 +39,9 @@ void set_display_backend(DisplayBackend b) { backend() = std::move(b); }
 
 }  // namespace platform
 
-LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
+namespace {
+
+LONG record_and_apply(DEVMODEA* mode, DWORD flags) {
   if (!mode) return DISP_CHANGE_FAILED;  // no stored mode to go back to
   platform::DisplayRequest request{};
   std::memcpy(&request.mode, mode, sizeof(DEVMODEA));
@@ -49,8 +49,20 @@ LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
   platform::requests().push_back(request);
   const LONG result = platform::backend()
                           ? platform::backend()(*mode, flags)
-                          : xrandr_change_display(*mode, flags);
+                          : platform::system_change_display(*mode, flags);
   if (result == DISP_CHANGE_SUCCESSFUL)
     platform::applied() = std::pair{mode->dmPelsWidth, mode->dmPelsHeight};
   return result;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+LONG platform::change_display_settings(DEVMODEA* mode, DWORD flags) {
+  return record_and_apply(mode, flags);
+}
+#else
+LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
+  return record_and_apply(mode, flags);
+}
+#endif

@@ -1,12 +1,13 @@
 // Display-mode requests in the form the program writes them: a DEVMODEA
-// record and ChangeDisplaySettingsA. On Windows these are the system's own.
-// Elsewhere this header defines them with the same layout, and the request
-// goes to XRandR for the primary screen, only to a size it already lists;
-// any other request is refused with an error code and no report.
+// record and ChangeDisplaySettingsA. On Windows the record is the system's
+// own, and the call reaches user32's ChangeDisplaySettingsA through the
+// layer. Elsewhere this header defines them with the same layout, and the
+// request goes to XRandR for the primary screen, only to a size it already
+// lists; any other request is refused with an error code and no report.
 //
-// Off Windows, every request is also recorded (its record's bytes and its
-// flags) so that tests can see exactly what was asked, and tests may replace
-// the backend.
+// Every request is also recorded (its record's bytes and its flags) so that
+// tests can see exactly what was asked, and tests may replace the system's
+// backend.
 #pragma once
 
 #include <array>
@@ -22,6 +23,13 @@
 #define NOMINMAX  // keeps std::min and std::max usable next to windows.h
 #endif
 #include <windows.h>
+
+namespace platform {
+LONG change_display_settings(DEVMODEA* mode, DWORD flags);
+}
+// The program's call goes through the layer's recording front, which hands
+// it on to user32.
+#define ChangeDisplaySettingsA ::platform::change_display_settings
 #else
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
@@ -102,11 +110,8 @@ LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
 
 namespace platform {
 
-// The size of the last request that the system carried out, if any; on
-// Windows, the display mode in force.
+// The size of the last request that the system carried out, if any.
 std::optional<std::pair<DWORD, DWORD>> last_applied_display_size();
-
-#ifndef _WIN32
 
 struct DisplayRequest {
   DEVMODEA mode;  // the record as the caller filled it
@@ -118,9 +123,12 @@ struct DisplayRequest {
 const std::vector<DisplayRequest>& display_requests();
 void clear_display_requests();
 
-// Replaces the XRandR backend; an empty function restores it.
+// Replaces the system's backend (XRandR, or user32 on Windows); an empty
+// function restores it.
 using DisplayBackend = std::function<LONG(const DEVMODEA&, DWORD flags)>;
 void set_display_backend(DisplayBackend backend);
-#endif
+
+// The system's own display-mode change, which each backend provides.
+LONG system_change_display(const DEVMODEA& mode, DWORD flags);
 
 }  // namespace platform

@@ -17,7 +17,7 @@ int note_x_error(Display*, XErrorEvent*) {
 
 }  // namespace
 
-LONG xrandr_change_display(const DEVMODEA& mode, DWORD) {
+LONG platform::system_change_display(const DEVMODEA& mode, DWORD) {
   const DWORD size_fields = DM_PELSWIDTH | DM_PELSHEIGHT;
   if ((mode.dmFields & size_fields) != size_fields) return DISP_CHANGE_BADMODE;
   Display* display = XOpenDisplay(nullptr);

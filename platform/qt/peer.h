@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/control.h"
+#include "platform/cp1251.h"
 #include "platform/text_layout.h"
 
 class QFont;
@@ -35,8 +36,5 @@ QFont to_qfont(const TFont& font);
 // One line of a label in this font, as the window's labels were laid out.
 LineMetrics line_metrics(const TFont& font);
 QColor to_qcolor(TColor color);
-// The Windows-1251 byte for a character, '?' where it has none; and back.
-char to_cp1251(char32_t code_point);
-char32_t from_cp1251(char byte);
 
 }  // namespace platform

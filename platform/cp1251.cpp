@@ -1,8 +1,7 @@
-// Windows-1251 conversion for typed characters: the key-press handlers see
-// one byte per character, as the program's code page has them.
+// Windows-1251 conversion of single characters; see cp1251.h.
 #include <array>
 
-#include "platform/qt/peer.h"
+#include "platform/cp1251.h"
 
 namespace platform {
 namespace {
