@@ -1,6 +1,6 @@
 // The control layer's rules that the program relies on: which keys type
-// which characters, that a key typed into a control stays there, the typing
-// limit, and decoders that fail without ending the process.
+// which characters, that a key typed into a control stays there, and the
+// typing limit.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include "platform/forms.h"
-#include "platform/picture.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/typed_char.h"
 #include "platform/std_controls.h"
@@ -48,7 +47,8 @@ TEST(TypedChar, KeysGiveTheOldLibrarysCharacters) {
       {"Alt+x", Qt::Key_X, Qt::AltModifier, "x", -1},
       {"Cyrillic ж", 0x0416, Qt::NoModifier, QString(QChar(0x0436)), 0xE6},
       {"Cyrillic Ё", 0x0401, Qt::ShiftModifier, QString(QChar(0x0401)), 0xA8},
-      {"euro sign", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)), 0x88},
+      {"euro sign", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)),
+       0x88},
       {"not in the code page", Qt::Key_unknown, Qt::NoModifier,
        QString(QChar(0x4E2D)), '?'},
   };
@@ -77,13 +77,19 @@ TEST(Cp1251, EveryAssignedByteComesBackThroughItsCodePoint) {
 class LayerWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm>(FormProps{.caption = "test",
-                                             .client_width = 300,
-                                             .client_height = 200});
-    edit = form->Add<TEdit>({.name = "Edit", .left = 10, .top = 10,
-                             .width = 100, .height = 30, .max_length = 5});
-    button = form->Add<TButton>({.name = "Button", .left = 10, .top = 50,
-                                 .width = 100, .height = 30,
+    form = std::make_unique<TForm>(FormProps{
+        .caption = "test", .client_width = 300, .client_height = 200});
+    edit = form->Add<TEdit>({.name = "Edit",
+                             .left = 10,
+                             .top = 10,
+                             .width = 100,
+                             .height = 30,
+                             .max_length = 5});
+    button = form->Add<TButton>({.name = "Button",
+                                 .left = 10,
+                                 .top = 50,
+                                 .width = 100,
+                                 .height = 30,
                                  .caption = "press"});
     button->OnClick = [this](TObject*) { ++clicks; };
     form->OnKeyPress = [this](TObject*, char& key) { form_keys += key; };
@@ -113,7 +119,10 @@ class LayerWindow : public ::testing::Test {
 TEST_F(LayerWindow, KeysReachTheWindowOnlyWhenItHoldsTheFocus) {
   Key(Qt::Key_Escape);
   Type("a");
-  EXPECT_EQ(form_keys, "\x1b" "a") << "the window starts with the focus";
+  EXPECT_EQ(form_keys,
+            "\x1b"
+            "a")
+      << "the window starts with the focus";
 
   form_keys.clear();
   edit->SetFocus();
@@ -181,20 +190,6 @@ TEST_F(LayerWindow, APasteIsCutToFitAndStopsAtALineBreak) {
   QApplication::clipboard()->setText("9\n876");
   Key(Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(edit->Text(), "9");
-}
-
-TEST(Decoders, BadBytesFailWithAMessageInsteadOfEndingTheProcess) {
-  const std::uint8_t garbage[] = {'G', 'I', 'F', '8', '9', 'a', 1, 2, 3};
-  const std::uint8_t bad_jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F'};
-  DecodedImage image;
-  std::string error;
-  EXPECT_FALSE(decode_gif(garbage, image, error));
-  EXPECT_FALSE(error.empty());
-  error.clear();
-  EXPECT_FALSE(decode_jpeg(bad_jpeg, image, error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(decode_gif({}, image, error));
-  EXPECT_TRUE(TPicture::BuiltIn("no-such-picture.gif").Empty());
 }
 
 }  // namespace

@@ -1,38 +1,11 @@
 // The main window: the display-mode requests around its life, the ways it
 // closes, and the page frames with their button bar.
 #include <QTest>
-#include <cstring>
 
+#include "tests/support/display_request.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
-
-std::uint32_t dword_at(const std::array<std::uint8_t, 156>& bytes, int at) {
-  std::uint32_t v;
-  std::memcpy(&v, bytes.data() + at, 4);
-  return v;
-}
-
-// A size request: all 156 bytes zero but the size, the field mask and the
-// two dimensions; flags 0 (dynamic, not stored).
-void ExpectSizeRequest(const platform::DisplayRequest& r, std::uint32_t width,
-                       std::uint32_t height) {
-  const auto bytes = r.bytes();
-  EXPECT_EQ(r.flags, 0u);
-  for (int i = 0; i < 156; ++i) {
-    if (i == 36) {
-      EXPECT_EQ(bytes[36] | bytes[37] << 8, 156);
-      ++i;
-    } else if (i == 40 || i == 108 || i == 112) {
-      const std::uint32_t expected =
-          i == 40 ? 0x00180000u : i == 108 ? width : height;
-      EXPECT_EQ(dword_at(bytes, i), expected) << "offset " << i;
-      i += 3;
-    } else {
-      EXPECT_EQ(bytes[i], 0) << "offset " << i << " must stay zero";
-    }
-  }
-}
 
 std::vector<int> FrameWidths(TmainForm& f) {
   return {f.GB0->Width(), f.GB1->Width(), f.GB2->Width(), f.GB3->Width()};

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The Windows program as delivered: a GUI executable of at most 2 MiB that
+# imports only DLLs every Windows has, with its icon, the manifest asking for
+# Common Controls 6 and the version record (Russian product name, 1.0.0);
+# and the zip, holding exactly that executable and the teacher's read-me
+# (UTF-8 with a byte-order mark and CR LF, so Notepad shows it on every
+# Windows).
+# Usage: exe_test.sh PROGRAM.exe ZIP
+set -euo pipefail
+exe=$1
+zip=$2
+here=$(dirname "$0")
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+size=$(stat -c %s "$exe")
+[ "$size" -le $((2 * 1024 * 1024)) ] || fail "the program is $size bytes, over 2 MiB"
+
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+grep -q "^Subsystem.*(Windows GUI)" <<<"$headers" || fail "not a GUI-subsystem program"
+# DLLs of Windows itself; anything else (the toolchain's libstdc++, libgcc,
+# winpthread, giflib, libjpeg) would have to be shipped beside the program.
+system_dlls='^(kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|oleaut32|uxtheme|imm32|msimg32|comdlg32|winmm|version|shlwapi|oleacc|dwmapi|ws2_32|api-ms-win-[a-z0-9-]+)\.dll$'
+imports=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' | sort -u)
+[ -n "$imports" ] || fail "no import table found"
+while read -r dll; do
+  [[ $dll =~ $system_dlls ]] || fail "imports $dll, which is not part of Windows"
+done <<<"$imports"
+
+res=$(python3 "$here/pe_resources.py" "$exe")
+grep -q "^14 1 " <<<"$res" || fail "no icon group 1"
+grep -q "^3 1 .* 744$" <<<"$res" || fail "no 32 x 32 16-colour icon (744 bytes)"
+grep -q '^manifest .*name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' <<<"$res" ||
+  fail "no manifest asking for Common Controls 6"
+grep -q "^24 1 " <<<"$res" || fail "the manifest is not under id 1"
+grep -qx "version 1.0.0.0" <<<"$res" || fail "file version is not 1.0.0.0"
+grep -qx "string ProductVersion=1.0.0" <<<"$res" || fail "product version is not 1.0.0"
+grep -qx "string ProductName=Параллельное соединение проводников" <<<"$res" ||
+  fail "product name is not the Russian one"
+
+listing=$(python3 -c '
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+for i in z.infolist():
+    print(i.filename)
+' "$zip") || fail "$zip cannot be read"
+[ "$(sort <<<"$listing" | tr '\n' ' ')" = "README.txt parallel_lab.exe " ] ||
+  fail "the zip holds: $listing"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+python3 -m zipfile -e "$zip" "$scratch"
+cmp -s "$scratch/parallel_lab.exe" "$exe" || fail "the zip's program is not the one built"
+readme=$scratch/README.txt
+[ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "read-me without byte-order mark"
+[ "$(grep -c $'\r$' "$readme")" = "$(wc -l <"$readme")" ] || fail "read-me lines do not all end in CR LF"
+for phrase in "parallel_lab.exe" "Ничего не устанавливается" "1600 × 900" "прежний размер"; do
+  grep -q "$phrase" "$readme" || fail "read-me does not say \"$phrase\""
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "windows_exe_test: $size bytes, imports $(tr '\n' ' ' <<<"$imports")"

@@ -1,0 +1,45 @@
+# The Windows tree's tests: the cross-built program and suites run under
+# Wine, in the build folder's own prefix (tools/windows/wine_prefix.sh, made
+# by the first test). A prefix keeps to the X display its session began on,
+# so the tests that use it take turns (RESOURCE_LOCK) and each run ends its
+# session (tools/windows/wine_run.sh, the emulator of every test executable).
+# Tests that need what this machine lacks exit 77 and count as skipped.
+set(WINE_RUN ${PROJECT_SOURCE_DIR}/tools/windows/wine_run.sh ${CMAKE_BINARY_DIR})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_RUN})
+
+add_test(NAME wine_prefix
+  COMMAND ${PROJECT_SOURCE_DIR}/tools/windows/wine_prefix.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(wine_prefix PROPERTIES
+  FIXTURES_SETUP wine_prefix RESOURCE_LOCK wine_prefix TIMEOUT 300)
+
+function(wine_test_properties name)
+  set_tests_properties(${name} PROPERTIES
+    FIXTURES_REQUIRED wine_prefix RESOURCE_LOCK wine_prefix
+    TIMEOUT 300 SKIP_RETURN_CODE 77)
+endfunction()
+
+# lab_test(NAME source...) — a GoogleTest executable linked with the program
+# library, run under Wine.
+function(lab_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE lab_core GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${LAB_WARNINGS})
+  add_test(NAME ${name} COMMAND ${name})
+  wine_test_properties(${name})
+endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/../pure_suites.cmake)
+
+# The pictures decoded under Wine, pixel for pixel as the Linux build decodes
+# them: LAB_LINUX_BUILD names a Linux build folder with its picture_digests.
+set(LAB_LINUX_BUILD "" CACHE PATH
+  "A Linux build folder whose tests/picture_digests the Windows pictures are compared with")
+add_test(NAME picture_pixels_test
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/picture_pixels_test.sh
+    "${LAB_LINUX_BUILD}/tests/picture_digests" ${WINE_RUN} $<TARGET_FILE:picture_digests>)
+wine_test_properties(picture_pixels_test)
+
+# The executable as delivered: imports, size, resources, and the zip.
+add_test(NAME windows_exe_test
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
+    $<TARGET_FILE:parallel_lab> ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_ZIP})

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs a Windows program of a build folder under Wine, in that folder's
+# prefix (made first if need be), and exits with the program's own status.
+# The prefix's wineserver is started to end as soon as its last program
+# does, and the script waits for that: the next run starts a fresh session
+# on whatever X display it is given (or none), as a prefix stays tied to the
+# display its session began on. CTest uses this as the emulator of the
+# Windows tree's tests.
+# Usage: wine_run.sh BUILD PROGRAM.exe [ARGUMENT...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/wine_prefix.sh" "$1"
+source "$here/wine_env.sh" "$1"
+shift
+wineserver -p0 2>/dev/null || true
+status=0
+wine "$@" || status=$?
+wineserver -w
+exit "$status"
