@@ -1,0 +1,286 @@
+// The controls' settings on Windows, kept on the layer objects and mirrored
+// onto their windows. Windowed controls are child windows (always above
+// their parent's graphic controls); graphic controls are drawn by their
+// parent in creation order.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ext_controls.h"
+#include "platform/std_controls.h"
+#include "platform/text_layout.h"
+#include "platform/win32/peer.h"
+
+namespace platform {
+
+Peer::~Peer() {
+  if (hwnd) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd);
+  }
+}
+
+namespace {
+
+HWND create_child(const wchar_t* window_class, DWORD style, DWORD ex_style,
+                  TWinControl* parent) {
+  return CreateWindowExW(
+      ex_style, window_class, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0,
+      0, parent_hwnd(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+std::unique_ptr<Peer> window_peer(const wchar_t* window_class, DWORD style,
+                                  DWORD ex_style, TWinControl* parent) {
+  return std::make_unique<Peer>(
+      create_child(window_class, style, ex_style, parent));
+}
+
+}  // namespace
+
+}  // namespace platform
+
+using platform::hwnd_of;
+
+TControl::TControl(TWinControl* parent, const ControlProps& props,
+                   std::unique_ptr<platform::Peer> peer)
+    : name_(props.name), parent_(parent), peer_(std::move(peer)) {
+  if (peer_->hwnd) platform::bind_window(peer_->hwnd, this);
+}
+
+TControl::~TControl() = default;
+
+void TControl::ApplyCommon(const ControlProps& props) {
+  SetBounds(props.left, props.top, props.width, props.height);
+  SetFont(props.font);
+  color_ = props.color;
+  tab_order_ = props.tab_order;
+  SetCursor(props.cursor);
+  if (!props.caption.empty()) SetText(props.caption);
+  if (props.on_click) OnClick = props.on_click;
+  SetVisible(props.visible);
+}
+
+int TControl::Left() const { return peer_->bounds.left; }
+int TControl::Top() const { return peer_->bounds.top; }
+int TControl::Width() const {
+  if (!parent_ && peer_->hwnd) {  // the form: its client area
+    RECT r{};
+    GetClientRect(peer_->hwnd, &r);
+    return r.right;
+  }
+  return peer_->bounds.right - peer_->bounds.left;
+}
+int TControl::Height() const {
+  if (!parent_ && peer_->hwnd) {
+    RECT r{};
+    GetClientRect(peer_->hwnd, &r);
+    return r.bottom;
+  }
+  return peer_->bounds.bottom - peer_->bounds.top;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (!parent_) return;  // the form is sized by its outer size
+  if (!peer_->hwnd) platform::invalidate(*this);
+  peer_->bounds = {left, top, left + width, top + height};
+  if (peer_->hwnd)
+    SetWindowPos(peer_->hwnd, nullptr, left, top, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  else
+    platform::invalidate(*this);
+}
+void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void TControl::SetWidth(int width) {
+  SetBounds(Left(), Top(), width, Height());
+}
+void TControl::SetHeight(int height) {
+  SetBounds(Left(), Top(), Width(), height);
+}
+
+bool TControl::Visible() const { return peer_->visible; }
+void TControl::SetVisible(bool visible) {
+  peer_->visible = visible;
+  if (!peer_->hwnd)
+    platform::invalidate(*this);
+  else if (parent_)  // the form is shown by the application object
+    ShowWindow(peer_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+std::string TControl::Text() const { return text_; }
+void TControl::SetText(const std::string& text) {
+  text_ = text;
+  if (peer_->hwnd) SetWindowTextW(peer_->hwnd, platform::widen(text).c_str());
+  platform::invalidate(*this);
+}
+
+void TControl::SetFont(const TFont& font) {
+  font_ = font;
+  if (peer_->hwnd)
+    SendMessageW(peer_->hwnd, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(platform::font_handle(font)), FALSE);
+  FontChanged();
+  platform::invalidate(*this);
+}
+
+void TControl::SetFontColor(TColor color) {
+  TFont f = font_;
+  f.color = color;
+  SetFont(f);
+}
+
+void TControl::SetColor(TColor color) {
+  color_ = color;
+  platform::invalidate(*this);
+}
+
+void TControl::SetCursor(TCursor cursor) { cursor_ = cursor; }
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+TWinControl::~TWinControl() {
+  // Children go first, last created first, while this window still exists.
+  while (!children_.empty()) children_.pop_back();
+}
+
+void TWinControl::Adopt(std::unique_ptr<TControl> child) {
+  children_.push_back(std::move(child));
+}
+
+TControl* TWinControl::FindControl(const std::string& name) const {
+  for (const auto& child : children_) {
+    if (child->Name() == name) return child.get();
+    if (auto* win = dynamic_cast<TWinControl*>(child.get()))
+      if (TControl* found = win->FindControl(name)) return found;
+  }
+  return nullptr;
+}
+
+bool TWinControl::Focused() const { return GetFocus() == hwnd_of(*this); }
+
+void TWinControl::SetFocus() { ::SetFocus(hwnd_of(*this)); }
+
+// A page frame: a window of the layer's own class that draws its face and
+// its graphic children and clips its child windows, so that at width 0 it
+// shows nothing. Its window text is its caption.
+TGroupBox::TGroupBox(TWinControl* parent, const ControlProps& props)
+    : TWinControl(
+          parent, props,
+          platform::window_peer(platform::frame_class(), WS_CLIPCHILDREN,
+                                WS_EX_CONTROLPARENT, parent)) {
+  ApplyCommon(props);
+}
+
+TButton::TButton(TWinControl* parent, const ControlProps& props)
+    : TWinControl(parent, props,
+                  platform::window_peer(WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON,
+                                        0, parent)) {
+  ApplyCommon(props);
+}
+
+TSpeedButton::TSpeedButton(TWinControl* parent, const ControlProps& props)
+    : TControl(parent, props, std::make_unique<platform::Peer>()) {
+  ApplyCommon(props);
+}
+
+TLabel::TLabel(TWinControl* parent, const ControlProps& props)
+    : TControl(parent, props, std::make_unique<platform::Peer>()),
+      auto_size_(props.auto_size),
+      word_wrap_(props.word_wrap) {
+  ApplyCommon(props);
+  // Laid out once, with font and caption both set.
+  fit_ready_ = true;
+  Fit();
+}
+
+void TLabel::SetText(const std::string& text) {
+  TControl::SetText(text);
+  Fit();
+}
+
+void TLabel::FontChanged() { Fit(); }
+
+// Sets the text into lines (see text_layout.h) and, with auto_size, takes
+// their size: a wrapping label keeps its width, any label takes the height
+// of its lines.
+void TLabel::Fit() {
+  if (!fit_ready_) return;
+  HFONT font = platform::font_handle(Font());
+  const auto measure = [font](std::string_view s) {
+    return platform::text_width(font, platform::widen(std::string(s)));
+  };
+  const std::vector<std::string> lines =
+      word_wrap_ ? platform::wrap_text(Text(), Width(), measure)
+                 : platform::split_lines(Text());
+  platform::Peer& p = peer();
+  p.lines.clear();
+  double widest = 0;
+  for (const auto& line : lines) {
+    p.lines.push_back(platform::widen(line));
+    widest = std::max(widest, measure(line));
+  }
+  p.line = platform::line_metrics(Font());
+  platform::invalidate(*this);
+  if (!auto_size_) return;
+  const int height = p.line.height * static_cast<int>(lines.size());
+  const int width =
+      word_wrap_ ? Width() : static_cast<int>(std::ceil(widest - 1e-6));
+  SetBounds(Left(), Top(), width, height);
+}
+
+// An entry field: the system's EDIT with a one-pixel flat border. Its
+// typing limit is the system's own (EM_LIMITTEXT), which holds for typing
+// and pasting but not for text the program sets.
+TEdit::TEdit(TWinControl* parent, const ControlProps& props)
+    : TWinControl(
+          parent, props,
+          platform::window_peer(
+              WC_EDITW, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, parent)),
+      max_length_(props.max_length) {
+  ApplyCommon(props);
+  if (max_length_ > 0)
+    SendMessageW(platform::hwnd_of(*this), EM_LIMITTEXT,
+                 static_cast<WPARAM>(max_length_), 0);
+  if (props.on_key_press) OnKeyPress = props.on_key_press;
+}
+
+std::string TEdit::Text() const {
+  HWND hwnd = platform::hwnd_of(*this);
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1,
+                    L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return platform::narrow(text);
+}
+
+void TEdit::SetText(const std::string& text) {
+  SetWindowTextW(platform::hwnd_of(*this), platform::widen(text).c_str());
+}
+
+TImage::TImage(TWinControl* parent, const ControlProps& props)
+    : TControl(parent, props, std::make_unique<platform::Peer>()),
+      auto_size_(props.auto_size),
+      transparent_(props.transparent) {
+  ApplyCommon(props);
+  if (props.picture && *props.picture)
+    SetPicture(TPicture::BuiltIn(props.picture));
+}
+
+void TImage::CopyPictureFrom(const TImage& source) {
+  SetPicture(source.Picture());
+}
+
+void TImage::SetPicture(const TPicture& picture) {
+  picture_.Assign(picture);
+  platform::invalidate(*this);
+  if (auto_size_ && !picture_.Empty())
+    SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
+}
+
+TShape::TShape(TWinControl* parent, const ControlProps& props)
+    : TControl(parent, props, std::make_unique<platform::Peer>()),
+      pen_(props.pen),
+      filled_(props.filled) {
+  ApplyCommon(props);
+}

@@ -1,0 +1,191 @@
+// The window and the application object on Windows: a top-level window of
+// the layer's form class with a dialog border (caption and close box, fixed
+// size), and the message loop, which also moves the focus on Tab through
+// the window's tab order as the old control library did.
+#include "platform/forms.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/display_settings.h"
+#include "platform/win32/peer.h"
+
+TApplication Application;
+
+namespace {
+
+constexpr DWORD kFormStyle =
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+
+HWND create_form_window(const FormProps& props) {
+  RECT outer{0, 0, props.client_width, props.client_height};
+  AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
+  HWND hwnd =
+      CreateWindowExW(kFormExStyle, platform::form_class(),
+                      platform::widen(props.caption).c_str(), kFormStyle, 0, 0,
+                      outer.right - outer.left, outer.bottom - outer.top,
+                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  // A fixed dialog: its system menu can neither size, minimise nor
+  // maximise it.
+  if (HMENU menu = GetSystemMenu(hwnd, FALSE)) {
+    for (UINT command : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
+      DeleteMenu(menu, command, MF_BYCOMMAND);
+  }
+  return hwnd;
+}
+
+// The focus chain follows each parent's tab order, depth first, as the old
+// control library walks it: a frame's fields come right after the frame.
+void collect_tab_chain(const TWinControl& parent, std::vector<HWND>& out) {
+  std::vector<const TWinControl*> windowed;
+  for (const auto& child : parent.Controls())
+    if (auto* win = dynamic_cast<const TWinControl*>(child.get()))
+      windowed.push_back(win);
+  std::stable_sort(windowed.begin(), windowed.end(),
+                   [](const TWinControl* a, const TWinControl* b) {
+                     const auto rank = [](const TWinControl* c) {
+                       return c->TabOrder() < 0 ? INT_MAX : c->TabOrder();
+                     };
+                     return rank(a) < rank(b);
+                   });
+  for (const TWinControl* win : windowed) {
+    HWND hwnd = platform::hwnd_of(*win);
+    if ((GetWindowLongW(hwnd, GWL_STYLE) & WS_TABSTOP) &&
+        IsWindowVisible(hwnd) && IsWindowEnabled(hwnd))
+      out.push_back(hwnd);
+    collect_tab_chain(*win, out);
+  }
+}
+
+// Tab and Shift+Tab inside one of the layer's forms: the focus moves to the
+// next (previous) control of the tab order, from the form itself to the
+// first (last). True when the key was taken.
+bool move_focus_on_tab(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return false;
+  if ((GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
+    return false;
+  HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+  auto* form = dynamic_cast<TForm*>(platform::control_of(root));
+  if (!form) return false;
+  std::vector<HWND> chain;
+  collect_tab_chain(*form, chain);
+  if (chain.empty()) return true;
+  const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+  const auto n = static_cast<std::ptrdiff_t>(chain.size());
+  const auto at = std::find(chain.begin(), chain.end(), GetFocus());
+  std::ptrdiff_t next = 0;
+  if (at == chain.end())
+    next = back ? n - 1 : 0;
+  else
+    next = ((at - chain.begin()) + (back ? n - 1 : 1)) % n;
+  SetFocus(chain[static_cast<std::size_t>(next)]);
+  return true;
+}
+
+}  // namespace
+
+TForm::TForm(const FormProps& props)
+    : TWinControl(nullptr, ControlProps{.name = "", .font = props.font},
+                  std::make_unique<platform::Peer>(create_form_window(props))),
+      centered_(props.centered) {
+  peer().visible = false;
+  SetFont(props.font);
+  SetColor(props.color);
+  TControl::SetText(props.caption);
+}
+
+TForm::~TForm() = default;
+
+std::string TForm::Text() const { return TControl::Text(); }
+
+void TForm::SetText(const std::string& caption) { TControl::SetText(caption); }
+
+int TForm::OuterWidth() const {
+  RECT r{};
+  GetWindowRect(platform::hwnd_of(*this), &r);
+  return r.right - r.left;
+}
+
+int TForm::OuterHeight() const {
+  RECT r{};
+  GetWindowRect(platform::hwnd_of(*this), &r);
+  return r.bottom - r.top;
+}
+
+void TForm::SetOuterSize(int width, int height) {
+  SetWindowPos(platform::hwnd_of(*this), nullptr, 0, 0, width, height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window disappears at once and the message loop ends; the window is
+// destroyed by the application object after the loop.
+void TForm::Close() {
+  if (!peer().visible) return;
+  peer().visible = false;
+  ShowWindow(platform::hwnd_of(*this), SW_HIDE);
+  if (Application.MainForm() == this) PostQuitMessage(0);
+}
+
+bool TForm::Showing() const { return peer().visible; }
+
+void TForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
+void TForm::DoDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (OnDestroy) OnDestroy(this);
+}
+
+void TForm::ShowCentered() {
+  HWND hwnd = platform::hwnd_of(*this);
+  if (centered_) {
+    // Centred on the size just requested, which is the screen's own once
+    // the system has carried the request out.
+    int sw = Screen.Width();
+    int sh = Screen.Height();
+    if (const auto size = platform::last_applied_display_size()) {
+      sw = static_cast<int>(size->first);
+      sh = static_cast<int>(size->second);
+    }
+    SetWindowPos(hwnd, nullptr, (sw - OuterWidth()) / 2,
+                 (sh - OuterHeight()) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  peer().visible = true;
+  ShowWindow(hwnd, SW_SHOW);
+  UpdateWindow(hwnd);
+  SetForegroundWindow(hwnd);
+  // The window itself holds the focus until the pupil moves it.
+  ::SetFocus(hwnd);
+}
+
+bool TApplication::Initialize() {
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                      ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  return true;  // a desktop session always has its display
+}
+
+int TApplication::Run() {
+  if (!main_form_) return 1;
+  main_form_->ShowCentered();
+  MSG msg{};
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (move_focus_on_tab(msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  DestroyMainForm();
+  return 0;
+}
+
+void TApplication::DestroyMainForm() {
+  if (!main_form_) return;
+  main_form_->DoDestroy();
+  main_form_.reset();
+}
+
+TApplication::~TApplication() { (void)main_form_.release(); }

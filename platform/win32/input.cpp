@@ -1,0 +1,79 @@
+// The keys of the system's own controls, as the old control library gave
+// them: a push button clicks on Enter as on Space; an entry field hands
+// every typed character, in Windows-1251, to its OnKeyPress first, which
+// may change it or discard it (0), and only then lets the system's EDIT
+// type it, under the EDIT's own typing limit. Keys typed into a control go
+// to that control alone. Keys that type nothing (Delete, arrows, Home/End,
+// Shift+Insert) reach the EDIT as they are.
+#include "platform/cp1251.h"
+#include "platform/std_controls.h"
+#include "platform/win32/peer.h"
+
+namespace platform {
+namespace {
+
+WNDPROC g_button_proc = nullptr;  // the system classes' own procedures
+WNDPROC g_edit_proc = nullptr;
+
+LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (TControl* owner = control_of(hwnd)) {
+    if (msg == WM_KEYDOWN && wp == VK_RETURN) {
+      owner->Click();
+      return 0;
+    }
+    if (msg == WM_CHAR) return 0;  // no beep for Enter or any other key
+  }
+  return CallWindowProcW(g_button_proc, hwnd, msg, wp, lp);
+}
+
+// Control characters the EDIT acts on: Backspace, and Ctrl+A, C, V, X, Z.
+bool edit_command(unsigned char key) {
+  switch (key) {
+    case '\b':
+    case 1:
+    case 3:
+    case 22:
+    case 24:
+    case 26:
+      return true;
+    default:
+      return false;
+  }
+}
+
+LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* owner = dynamic_cast<TEdit*>(control_of(hwnd));
+  if (owner && msg == WM_CHAR) {
+    char key = to_cp1251(static_cast<char32_t>(wp));
+    if (owner->OnKeyPress) owner->OnKeyPress(owner, key);
+    const auto k = static_cast<unsigned char>(key);
+    if (k == 0 || (k < 0x20 && !edit_command(k)))
+      return 0;  // discarded, or Enter, Esc, ...: nothing to type
+    return CallWindowProcW(g_edit_proc, hwnd, msg,
+                           static_cast<WPARAM>(from_cp1251(key)), lp);
+  }
+  return CallWindowProcW(g_edit_proc, hwnd, msg, wp, lp);
+}
+
+void subclass(HWND hwnd, WNDPROC proc, WNDPROC& base) {
+  const auto old = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+  if (!base) base = old;
+}
+
+}  // namespace
+
+TControl* control_of(HWND hwnd) {
+  return reinterpret_cast<TControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+void bind_window(HWND hwnd, TControl* control) {
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
+  wchar_t name[16] = {};
+  GetClassNameW(hwnd, name, 16);
+  if (lstrcmpiW(name, L"Button") == 0)
+    subclass(hwnd, button_proc, g_button_proc);
+  if (lstrcmpiW(name, L"Edit") == 0) subclass(hwnd, edit_proc, g_edit_proc);
+}
+
+}  // namespace platform

@@ -1,0 +1,230 @@
+// Drawing a windowed control's face and its graphic children with GDI.
+// Children are drawn in creation order, so a later one lies over an
+// earlier one; child windows (entry fields, buttons, frames) are clipped
+// out and draw themselves above all of them. Pictures are drawn from our
+// own decoder's pixels, their transparent colour clear (AlphaBlend).
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/ext_controls.h"
+#include "platform/forms.h"
+#include "platform/std_controls.h"
+#include "platform/win32/peer.h"
+
+namespace platform {
+namespace {
+
+// One device-independent bitmap per decoded picture, premultiplied as
+// AlphaBlend wants it, made when first drawn. The entry keeps the picture
+// alive, so its pixels' address is never reused for another picture.
+struct PictureBitmap {
+  TPicture keep;
+  HBITMAP bitmap;
+};
+
+HBITMAP bitmap_of(const TPicture& picture) {
+  static std::map<const DecodedImage*, PictureBitmap> bitmaps;
+  const DecodedImage* image = picture.Image();
+  if (auto it = bitmaps.find(image); it != bitmaps.end())
+    return it->second.bitmap;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = image->width;
+  info.bmiHeader.biHeight = -image->height;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap =
+      CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap && bits) {
+    auto* out = static_cast<std::uint32_t*>(bits);
+    for (std::size_t i = 0; i < image->argb.size(); ++i) {
+      const std::uint32_t px = image->argb[i];
+      if (picture.OpaqueOrClear()) {
+        out[i] = px;
+        continue;
+      }
+      const std::uint32_t a = px >> 24;
+      const auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+      out[i] = (a << 24) | (scale((px >> 16) & 0xFF) << 16) |
+               (scale((px >> 8) & 0xFF) << 8) | scale(px & 0xFF);
+    }
+  }
+  bitmaps.emplace(image, PictureBitmap{picture, bitmap});
+  return bitmap;
+}
+
+void draw_image(HDC dc, const TImage& image, const RECT& r) {
+  const TPicture& picture = image.Picture();
+  if (picture.Empty()) return;
+  HBITMAP bitmap = bitmap_of(picture);
+  if (!bitmap) return;
+  const int w = std::min<int>(picture.Width(), r.right - r.left);
+  const int h = std::min<int>(picture.Height(), r.bottom - r.top);
+  if (w <= 0 || h <= 0) return;
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(source, bitmap);
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  AlphaBlend(dc, r.left, r.top, w, h, source, 0, 0, w, h, blend);
+  SelectObject(source, old);
+  DeleteDC(source);
+}
+
+void draw_label(HDC dc, const TLabel& label, const RECT& r) {
+  const Peer& p = label.peer();
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+  SelectObject(dc, font_handle(label.Font()));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, to_colorref(label.Font().color));
+  SetTextAlign(dc, TA_BASELINE | TA_LEFT);
+  const int width = r.right - r.left;
+  for (std::size_t i = 0; i < p.lines.size(); ++i) {
+    const std::wstring& line = p.lines[i];
+    if (line.empty()) continue;
+    const int baseline =
+        r.top + static_cast<int>(i) * p.line.height + p.line.ascent;
+    const int n = static_cast<int>(line.size());
+    // A line that fits only through the wrap allowance is condensed to the
+    // label's width, as narrow as the original face set it.
+    std::vector<int> ends(line.size());
+    SIZE size{};
+    GetTextExtentExPointW(dc, line.data(), n, 0, nullptr, ends.data(), &size);
+    if (size.cx > width && fits(size.cx, width)) {
+      const double scale = static_cast<double>(width) / size.cx;
+      std::vector<INT> dx(line.size());
+      int previous = 0;
+      for (int k = 0; k < n; ++k) {
+        const int end = static_cast<int>(std::lround(ends[k] * scale));
+        dx[k] = end - previous;
+        previous = end;
+      }
+      ExtTextOutW(dc, r.left, baseline, 0, nullptr, line.data(),
+                  static_cast<UINT>(n), dx.data());
+    } else {
+      ExtTextOutW(dc, r.left, baseline, 0, nullptr, line.data(),
+                  static_cast<UINT>(n), nullptr);
+    }
+  }
+  RestoreDC(dc, saved);
+}
+
+void draw_shape(HDC dc, const TShape& shape, const RECT& r) {
+  if (shape.Filled()) {
+    SetDCBrushColor(dc, RGB(255, 255, 255));
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+  }
+  SetDCBrushColor(dc, to_colorref(shape.Pen()));
+  FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+// A speed button looks like a push button of the system's style.
+void draw_speed_button(HDC dc, HWND hwnd, const TSpeedButton& button,
+                       const RECT& r) {
+  RECT face = r;
+  const bool pressed = button.peer().pressed;
+  if (HTHEME theme = OpenThemeData(hwnd, L"BUTTON")) {
+    DrawThemeBackground(theme, dc, BP_PUSHBUTTON,
+                        pressed ? PBS_PRESSED : PBS_NORMAL, &face, nullptr);
+    CloseThemeData(theme);
+  } else {
+    DrawFrameControl(dc, &face, DFC_BUTTON,
+                     DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+  }
+  const int saved = SaveDC(dc);
+  SelectObject(dc, font_handle(button.Font()));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, to_colorref(button.Font().color));
+  if (pressed) OffsetRect(&face, 1, 1);
+  const std::wstring text = widen(button.Text());
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &face,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  RestoreDC(dc, saved);
+}
+
+// A page frame as the old library drew it: its own background, an etched
+// line whose top runs through the middle of the caption, and the caption
+// at 8 pixels from the left on the background colour.
+void draw_frame(HDC dc, const TGroupBox& box, const RECT& client) {
+  const int saved = SaveDC(dc);
+  SelectObject(dc, font_handle(box.Font()));
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  const int line_y = tm.tmHeight / 2;
+  const HBRUSH brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+  SetDCBrushColor(dc, RGB(0xA0, 0xA0, 0xA0));
+  const RECT dark{0, line_y, client.right - 1, client.bottom - 1};
+  FrameRect(dc, &dark, brush);
+  SetDCBrushColor(dc, RGB(0xFF, 0xFF, 0xFF));
+  const RECT light{1, line_y + 1, client.right, client.bottom};
+  FrameRect(dc, &light, brush);
+  const std::wstring caption = widen(box.Text());
+  if (!caption.empty()) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, caption.data(), static_cast<int>(caption.size()),
+                          &size);
+    SetDCBrushColor(dc, to_colorref(box.Color()));
+    const RECT back{8, 0, 8 + size.cx + 4, tm.tmHeight};
+    FillRect(dc, &back, brush);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, to_colorref(box.Font().color));
+    SetTextAlign(dc, TA_TOP | TA_LEFT);
+    TextOutW(dc, 10, 0, caption.data(), static_cast<int>(caption.size()));
+  }
+  RestoreDC(dc, saved);
+}
+
+}  // namespace
+
+void paint_container(const TWinControl& owner, HDC dc, const RECT& area) {
+  HWND hwnd = hwnd_of(owner);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  SetDCBrushColor(dc, to_colorref(owner.Color()));
+  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+  if (auto* box = dynamic_cast<const TGroupBox*>(&owner))
+    draw_frame(dc, *box, client);
+  for (const auto& child : owner.Controls()) {
+    const TControl& c = *child;
+    if (c.IsWindowed() || !c.Visible()) continue;
+    const RECT& r = c.peer().bounds;
+    RECT overlap;
+    if (!IntersectRect(&overlap, &r, &area)) continue;
+    if (auto* image = dynamic_cast<const TImage*>(&c))
+      draw_image(dc, *image, r);
+    else if (auto* label = dynamic_cast<const TLabel*>(&c))
+      draw_label(dc, *label, r);
+    else if (auto* shape = dynamic_cast<const TShape*>(&c))
+      draw_shape(dc, *shape, r);
+    else if (auto* button = dynamic_cast<const TSpeedButton*>(&c))
+      draw_speed_button(dc, hwnd, *button, r);
+  }
+}
+
+void invalidate(const TControl& control) {
+  if (HWND own = hwnd_of(control)) {
+    InvalidateRect(own, nullptr, TRUE);
+    return;
+  }
+  if (!control.Parent()) return;
+  HWND parent = hwnd_of(*control.Parent());
+  if (parent) InvalidateRect(parent, &control.peer().bounds, FALSE);
+}
+
+TControl* clickable_at(const TWinControl& owner, POINT point) {
+  // Labels and shapes let clicks through; the topmost image or speed
+  // button at the point takes them.
+  for (auto it = owner.Controls().rbegin(); it != owner.Controls().rend();
+       ++it) {
+    TControl* c = it->get();
+    if (c->IsWindowed() || !c->Visible() || !PtInRect(&c->peer().bounds, point))
+      continue;
+    if (dynamic_cast<TSpeedButton*>(c)) return c;
+    if (dynamic_cast<TImage*>(c)) return c->OnClick ? c : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+// The Windows side of a control, private to the layer (and to tests that
+// drive the real windows). A windowed control owns a window: the form and
+// the page frames are windows of the layer's own classes, push buttons and
+// entry fields are the system's BUTTON and EDIT. A graphic control (label,
+// image, shape, speed button) has no window: it is a rectangle of its
+// parent's client area, which the parent draws, in creation order, and
+// hit-tests.
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+// windows.h first: the other system headers need its types.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
+#include <windowsx.h>
+// clang-format on
+
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/text_layout.h"
+
+namespace platform {
+
+class Peer {
+ public:
+  Peer() = default;  // a graphic control
+  explicit Peer(HWND window) : hwnd(window) {}
+  ~Peer();
+  Peer(const Peer&) = delete;
+  Peer& operator=(const Peer&) = delete;
+
+  HWND hwnd = nullptr;  // windowed controls only
+  RECT bounds{};        // in the parent's client coordinates
+  bool visible = true;
+  // Labels: the text set into lines, and one line's cell.
+  std::vector<std::wstring> lines;
+  LineMetrics line{0, 0};
+  // Images and speed buttons: the left button went down over the control.
+  bool pressed = false;
+};
+
+inline HWND hwnd_of(const TControl& control) { return control.peer().hwnd; }
+inline HWND parent_hwnd(const TWinControl* parent) {
+  return parent ? hwnd_of(*parent) : nullptr;
+}
+// The layer control a window belongs to, or nullptr.
+TControl* control_of(HWND hwnd);
+// Ties a window to its control (and to the layer's procedure for the
+// system's BUTTON and EDIT classes).
+void bind_window(HWND hwnd, TControl* control);
+
+std::wstring widen(const std::string& utf8);
+std::string narrow(const std::wstring& utf16);
+
+// The font's GDI handle, made once per face, height and style.
+HFONT font_handle(const TFont& font);
+COLORREF to_colorref(TColor color);
+// One line of a label in this font: the font's own cell.
+LineMetrics line_metrics(const TFont& font);
+// Text widths in a font, for the label's line breaks.
+double text_width(HFONT font, const std::wstring& text);
+
+// The window classes of the form and of page frames (registered once).
+const wchar_t* form_class();
+const wchar_t* frame_class();
+
+// Marks a control's rectangle for repainting.
+void invalidate(const TControl& control);
+// Draws a windowed control's own face and its graphic children.
+void paint_container(const TWinControl& owner, HDC dc, const RECT& area);
+// The topmost shown graphic child at a point that takes clicks (an image
+// with a click handler, a speed button); nullptr where there is none or
+// where the topmost image there takes none.
+TControl* clickable_at(const TWinControl& owner, POINT point);
+
+}  // namespace platform

@@ -1,0 +1,205 @@
+// The layer's own window classes: the form and the page frame. Both draw
+// their face and their graphic children, take the clicks and the hand
+// cursor of those children, run the click of a push button that reports
+// BN_CLICKED, and colour their entry fields. The form also takes the keys
+// typed while it holds the focus itself, and closes on the close box.
+#include "platform/cp1251.h"
+#include "platform/forms.h"
+#include "platform/std_controls.h"
+#include "platform/win32/peer.h"
+
+namespace platform {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"ParallelLabForm";
+constexpr wchar_t kFrameClass[] = L"ParallelLabFrame";
+constexpr wchar_t kSavedFocus[] = L"ParallelLabFocus";
+
+// The graphic control the left button went down on, until it comes up.
+TControl* g_pressed = nullptr;
+
+void paint(HWND hwnd, const TWinControl& owner) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  const RECT area = ps.rcPaint;
+  const int w = area.right - area.left;
+  const int h = area.bottom - area.top;
+  if (owner.DoubleBuffered() && w > 0 && h > 0) {
+    // Drawn off the screen first and shown at once, so pictures that
+    // change never flicker.
+    HDC buffer = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, w, h);
+    HGDIOBJ old = SelectObject(buffer, bitmap);
+    SetViewportOrgEx(buffer, -area.left, -area.top, nullptr);
+    paint_container(owner, buffer, area);
+    SetViewportOrgEx(buffer, 0, 0, nullptr);
+    BitBlt(dc, area.left, area.top, w, h, buffer, 0, 0, SRCCOPY);
+    SelectObject(buffer, old);
+    DeleteObject(bitmap);
+    DeleteDC(buffer);
+  } else {
+    paint_container(owner, dc, area);
+  }
+  EndPaint(hwnd, &ps);
+}
+
+void press(HWND hwnd, const TWinControl& owner, POINT at) {
+  TControl* hit = clickable_at(owner, at);
+  if (!hit) return;
+  g_pressed = hit;
+  hit->peer().pressed = true;
+  invalidate(*hit);
+  SetCapture(hwnd);
+}
+
+void release(POINT at) {
+  TControl* hit = g_pressed;
+  if (!hit) return;
+  g_pressed = nullptr;
+  hit->peer().pressed = false;
+  invalidate(*hit);
+  ReleaseCapture();
+  if (PtInRect(&hit->peer().bounds, at)) hit->Click();
+}
+
+bool set_hand_cursor(HWND hwnd, const TWinControl& owner) {
+  POINT at;
+  GetCursorPos(&at);
+  ScreenToClient(hwnd, &at);
+  for (auto it = owner.Controls().rbegin(); it != owner.Controls().rend();
+       ++it) {
+    const TControl& c = **it;
+    if (c.IsWindowed() || !c.Visible() || !PtInRect(&c.peer().bounds, at))
+      continue;
+    if (c.Cursor() != TCursor::HandPoint) return false;
+    SetCursor(LoadCursorA(nullptr, IDC_HAND));
+    return true;
+  }
+  return false;
+}
+
+LRESULT form_message(HWND hwnd, TForm& form, UINT msg, WPARAM wp,
+                     bool& handled) {
+  handled = true;
+  switch (msg) {
+    case WM_CHAR:
+      // Only what is typed while the form itself holds the focus comes
+      // here: the system sends a key to the focused window alone.
+      if (form.OnKeyPress && GetFocus() == hwnd) {
+        char key = to_cp1251(static_cast<char32_t>(wp));
+        form.OnKeyPress(&form, key);
+      }
+      return 0;
+    case WM_CLOSE:
+      form.Close();
+      return 0;
+    case WM_ACTIVATE:
+      // The control that held the focus gets it back with the window.
+      if (LOWORD(wp) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        SetPropW(hwnd, kSavedFocus,
+                 focus && IsChild(hwnd, focus) ? focus : nullptr);
+      } else {
+        HWND saved = static_cast<HWND>(GetPropW(hwnd, kSavedFocus));
+        ::SetFocus(saved && IsWindow(saved) ? saved : hwnd);
+      }
+      return 0;
+    case WM_DESTROY:
+      RemovePropW(hwnd, kSavedFocus);
+      return 0;
+    default:
+      handled = false;
+      return 0;
+  }
+}
+
+LRESULT CALLBACK container_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* owner = dynamic_cast<TWinControl*>(control_of(hwnd));
+  if (!owner) return DefWindowProcW(hwnd, msg, wp, lp);
+  if (auto* form = dynamic_cast<TForm*>(owner)) {
+    bool handled = false;
+    const LRESULT result = form_message(hwnd, *form, msg, wp, handled);
+    if (handled) return result;
+  }
+  switch (msg) {
+    case WM_ERASEBKGND:
+      return 1;  // the whole face is drawn in WM_PAINT
+    case WM_PAINT:
+      paint(hwnd, *owner);
+      return 0;
+    case WM_LBUTTONDOWN:
+      press(hwnd, *owner, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+      return 0;
+    case WM_LBUTTONUP:
+      release({GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (g_pressed && reinterpret_cast<HWND>(lp) != hwnd) {
+        g_pressed->peer().pressed = false;
+        invalidate(*g_pressed);
+        g_pressed = nullptr;
+      }
+      return 0;
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wp) == hwnd && LOWORD(lp) == HTCLIENT &&
+          set_hand_cursor(hwnd, *owner))
+        return TRUE;
+      break;
+    case WM_COMMAND:
+      if (HIWORD(wp) == BN_CLICKED && lp)
+        if (TControl* button = control_of(reinterpret_cast<HWND>(lp)))
+          button->Click();
+      return 0;
+    case WM_CTLCOLOREDIT:
+      if (TControl* edit = control_of(reinterpret_cast<HWND>(lp))) {
+        HDC dc = reinterpret_cast<HDC>(wp);
+        SetTextColor(dc, to_colorref(edit->Font().color));
+        SetBkColor(dc, to_colorref(edit->Color()));
+        SetDCBrushColor(dc, to_colorref(edit->Color()));
+        return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+      }
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+void register_class(const wchar_t* name) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = container_proc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.lpszClassName = name;
+  if (name == kFormClass) {
+    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(
+        wc.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  }
+  RegisterClassExW(&wc);
+}
+
+void register_classes() {
+  static const bool registered = [] {
+    register_class(kFormClass);
+    register_class(kFrameClass);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+const wchar_t* form_class() {
+  register_classes();
+  return kFormClass;
+}
+
+const wchar_t* frame_class() {
+  register_classes();
+  return kFrameClass;
+}
+
+}  // namespace platform
