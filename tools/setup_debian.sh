@@ -12,6 +12,10 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy
   desktop-file-utils dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   libxml2-utils
+  # The Windows program (tools/windows/): its libraries built from Debian's
+  # sources, and its tests under Wine.
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix nasm
+  wine wine64 fonts-wine locales python3
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in
-# a plain build and once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# a plain build, once as the Windows program under Wine (compared with the
+# plain build where both decode the same pictures), and once with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup_debian.sh
@@ -20,4 +22,6 @@ pupil_record() {  # the random pupil's seeds and event counts, for the record
 
 run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB_BUILD_BENCHMARKS=ON
 pupil_record build-test
+tools/windows/build.sh build-win-test -DLAB_BUILD_TESTS=ON -DLAB_LINUX_BUILD="$PWD/build-test"
+ctest --test-dir build-win-test --output-on-failure -j "$jobs"
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DLAB_SANITIZE=ON

@@ -43,3 +43,21 @@ wine_test_properties(picture_pixels_test)
 add_test(NAME windows_exe_test
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
     $<TARGET_FILE:parallel_lab> ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_ZIP})
+
+# The program under Wine on real X servers: the same scripts as the Linux
+# tree's X tests, given a starter that runs the .exe in this folder's prefix
+# (and the Linux build's close-request helper, as this tree has no X11).
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/parallel_lab_wine
+  CONTENT "#!/bin/sh\n# parallel_lab.exe under Wine, in this build folder's prefix.\nexec ${PROJECT_SOURCE_DIR}/tools/windows/wine_run.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:parallel_lab> \"$@\"\n"
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+set(LAB_WINE_PROGRAM ${CMAKE_BINARY_DIR}/parallel_lab_wine)
+
+function(wine_x11_test name script)
+  add_test(NAME ${name}
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/x11/${script} ${ARGN})
+  wine_test_properties(${name})
+endfunction()
+
+wine_x11_test(display_mode_wine display_mode_test.sh xorg
+  ${LAB_WINE_PROGRAM} "${LAB_LINUX_BUILD}/tests/send_close_request")

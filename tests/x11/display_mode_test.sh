@@ -12,6 +12,7 @@ source "$(dirname "$0")/x_session.sh"
 server=$1
 program=$2
 send_close_request=$3
+[ -x "$send_close_request" ] || skip "no close-request helper ($send_close_request)"
 
 window_size_is_fixed() {
   local geometry

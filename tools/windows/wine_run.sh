@@ -4,8 +4,9 @@
 # The prefix's wineserver is started to end as soon as its last program
 # does, and the script waits for that: the next run starts a fresh session
 # on whatever X display it is given (or none), as a prefix stays tied to the
-# display its session began on. CTest uses this as the emulator of the
-# Windows tree's tests.
+# display its session began on. Stopped (TERM, INT), it ends the program and
+# its prefix's session. CTest uses this as the emulator of the Windows
+# tree's tests.
 # Usage: wine_run.sh BUILD PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +14,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine_env.sh" "$1"
 shift
 wineserver -p0 2>/dev/null || true
+wine "$@" &
+program=$!
+trap 'kill "$program" 2>/dev/null; wineserver -k 2>/dev/null; exit 143' TERM INT
 status=0
-wine "$@" || status=$?
+wait "$program" || status=$?
 wineserver -w
 exit "$status"
