@@ -22,6 +22,7 @@ pupil_record() {  # the random pupil's seeds and event counts, for the record
 
 run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB_BUILD_BENCHMARKS=ON
 pupil_record build-test
-tools/windows/build.sh build-win-test -DLAB_BUILD_TESTS=ON -DLAB_LINUX_BUILD="$PWD/build-test"
+tools/windows/build.sh build-win-test -DLAB_BUILD_TESTS=ON -DLAB_BUILD_BENCHMARKS=ON \
+  -DLAB_LINUX_BUILD="$PWD/build-test"
 ctest --test-dir build-win-test --output-on-failure -j "$jobs"
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DLAB_SANITIZE=ON
