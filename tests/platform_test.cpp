@@ -64,15 +64,6 @@ TEST(TypedChar, KeysGiveTheOldLibrarysCharacters) {
   }
 }
 
-TEST(Cp1251, EveryAssignedByteComesBackThroughItsCodePoint) {
-  for (int b = 0; b < 256; ++b) {
-    const char byte = static_cast<char>(b);
-    const char32_t cp = platform::from_cp1251(byte);
-    if (cp == U'?' && b != '?') continue;  // the one unassigned byte
-    EXPECT_EQ(platform::to_cp1251(cp), byte) << b;
-  }
-}
-
 // A small window with one limited edit, one button and a key recorder.
 class LayerWindow : public ::testing::Test {
  protected:

@@ -3,6 +3,7 @@
 # the Windows tree cross-builds the same files and runs them under Wine
 # (tests/windows/wine_tests.cmake). lab_test() is each tree's own.
 lab_test(bench_filter_test bench_filter_test.cpp)
+lab_test(cp1251_test cp1251_test.cpp)
 lab_test(answer_check_test answer_check_test.cpp)
 lab_test(text_wrap_test text_wrap_test.cpp)
 lab_test(display_request_test display_request_test.cpp)
