@@ -206,9 +206,9 @@ void TLabel::FontChanged() { Fit(); }
 // of its lines.
 void TLabel::Fit() {
   if (!fit_ready_) return;
-  HFONT font = platform::font_handle(Font());
-  const auto measure = [font](std::string_view s) {
-    return platform::text_width(font, platform::widen(std::string(s)));
+  const TFont& font = Font();
+  const auto measure = [&font](std::string_view s) {
+    return platform::break_width(font, platform::widen(std::string(s)));
   };
   const std::vector<std::string> lines =
       word_wrap_ ? platform::wrap_text(Text(), Width(), measure)
@@ -218,7 +218,7 @@ void TLabel::Fit() {
   double widest = 0;
   for (const auto& line : lines) {
     p.lines.push_back(platform::widen(line));
-    widest = std::max(widest, measure(line));
+    widest = std::max(widest, platform::drawn_width(font, p.lines.back()));
   }
   p.line = platform::line_metrics(Font());
   platform::invalidate(*this);

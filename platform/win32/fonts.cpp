@@ -2,6 +2,7 @@
 // face and height (negative: character height in pixels) in the Cyrillic
 // character set the program's texts are written for; each is made once and
 // kept for the program's life.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -31,24 +32,25 @@ std::string narrow(const std::wstring& utf16) {
   return out;
 }
 
-HFONT font_handle(const TFont& font) {
-  using Key = std::tuple<std::string, int, bool>;
-  static std::map<Key, HFONT> fonts;
-  const Key key{font.name, font.height, font.italic};
-  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  // A positive height is in points, at the 96 pixels per inch the window
-  // was laid out for.
-  const int height =
-      font.height < 0 ? font.height : -MulDiv(font.height, 96, 72);
-  HFONT handle = CreateFontW(
-      height, 0, 0, 0, FW_NORMAL, font.italic ? TRUE : FALSE, FALSE, FALSE,
-      RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-      DEFAULT_PITCH | FF_DONTCARE, widen(font.name).c_str());
-  fonts.emplace(key, handle);
-  return handle;
+namespace {
+
+HFONT make_font(const TFont& font, int height) {
+  return CreateFontW(height, 0, 0, 0, FW_NORMAL, font.italic ? TRUE : FALSE,
+                     FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, widen(font.name).c_str());
 }
 
-namespace {
+// A positive height is in points, at the 96 pixels per inch the window was
+// laid out for.
+int pixel_height(const TFont& font) {
+  return font.height < 0 ? font.height : -MulDiv(font.height, 96, 72);
+}
+
+using FontKey = std::tuple<std::string, int, bool>;
+FontKey key_of(const TFont& font) {
+  return {font.name, font.height, font.italic};
+}
 
 // A memory DC for measuring, kept for the program's life.
 HDC measuring_dc() {
@@ -58,16 +60,43 @@ HDC measuring_dc() {
 
 }  // namespace
 
-LineMetrics line_metrics(const TFont& font) {
+HFONT font_handle(const TFont& font) {
+  static std::map<FontKey, HFONT> fonts;
+  const FontKey key = key_of(font);
+  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  HFONT handle = make_font(font, pixel_height(font));
+  fonts.emplace(key, handle);
+  return handle;
+}
+
+namespace {
+
+// Outline faces are also measured at kScale times their size, which gives
+// their design advances, free of the hinting at one pixel size.
+constexpr int kScale = 64;
+
+struct Measuring {
+  HFONT font;
+  int scale;  // 1 for a bitmap face, which has its one size
+};
+
+Measuring design_font(const TFont& font) {
+  static std::map<FontKey, Measuring> fonts;
+  const FontKey key = key_of(font);
+  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
   HDC dc = measuring_dc();
   HGDIOBJ old = SelectObject(dc, font_handle(font));
   TEXTMETRICW tm{};
   GetTextMetricsW(dc, &tm);
   SelectObject(dc, old);
-  return {static_cast<int>(tm.tmHeight), static_cast<int>(tm.tmAscent)};
+  Measuring m{font_handle(font), 1};
+  if (tm.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR))
+    m = {make_font(font, pixel_height(font) * kScale), kScale};
+  fonts.emplace(key, m);
+  return m;
 }
 
-double text_width(HFONT font, const std::wstring& text) {
+double extent(HFONT font, const std::wstring& text) {
   if (text.empty()) return 0;
   HDC dc = measuring_dc();
   HGDIOBJ old = SelectObject(dc, font);
@@ -75,6 +104,26 @@ double text_width(HFONT font, const std::wstring& text) {
   GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
   SelectObject(dc, old);
   return size.cx;
+}
+
+}  // namespace
+
+double drawn_width(const TFont& font, const std::wstring& text) {
+  return extent(font_handle(font), text);
+}
+
+double break_width(const TFont& font, const std::wstring& text) {
+  const Measuring m = design_font(font);
+  return std::min(drawn_width(font, text), extent(m.font, text) / m.scale);
+}
+
+LineMetrics line_metrics(const TFont& font) {
+  HDC dc = measuring_dc();
+  HGDIOBJ old = SelectObject(dc, font_handle(font));
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  return {static_cast<int>(tm.tmHeight), static_cast<int>(tm.tmAscent)};
 }
 
 COLORREF to_colorref(TColor color) {

@@ -87,12 +87,13 @@ void draw_label(HDC dc, const TLabel& label, const RECT& r) {
     const int baseline =
         r.top + static_cast<int>(i) * p.line.height + p.line.ascent;
     const int n = static_cast<int>(line.size());
-    // A line that fits only through the wrap allowance is condensed to the
-    // label's width, as narrow as the original face set it.
+    // A line wider than the label as drawn (it fits by its unhinted width,
+    // or through the wrap allowance) is condensed to the label's width, as
+    // narrow as the original face set it.
     std::vector<int> ends(line.size());
     SIZE size{};
     GetTextExtentExPointW(dc, line.data(), n, 0, nullptr, ends.data(), &size);
-    if (size.cx > width && fits(size.cx, width)) {
+    if (size.cx > width) {
       const double scale = static_cast<double>(width) / size.cx;
       std::vector<INT> dx(line.size());
       int previous = 0;

@@ -63,8 +63,15 @@ HFONT font_handle(const TFont& font);
 COLORREF to_colorref(TColor color);
 // One line of a label in this font: the font's own cell.
 LineMetrics line_metrics(const TFont& font);
-// Text widths in a font, for the label's line breaks.
-double text_width(HFONT font, const std::wstring& text);
+// A text's width in a font, in pixels, as GDI draws it at that size.
+double drawn_width(const TFont& font, const std::wstring& text);
+// The width a label's line breaks go by: the narrower of the drawn width
+// and the face's design width. On Windows the faces' hinted advances at
+// the window's sizes are the narrower, which is how the window's texts were
+// set; where a metric twin stands in for a face (Liberation under Wine) its
+// hinting runs wider and the design width, the same for twin and original,
+// keeps the original's lines.
+double break_width(const TFont& font, const std::wstring& text);
 
 // The window classes of the form and of page frames (registered once).
 const wchar_t* form_class();

@@ -1,0 +1,122 @@
+// The Win32 window against its definition, under Wine on an X server: the
+// program's window is created and shown as the program does it, every
+// control is dumped as the Linux layout test dumps it and compared with the
+// same tests/data/window_layout.txt (labels within the same slack), and
+// every windowed control's real window is checked against what the layer
+// reports: its place and size in its parent, its visibility and its window
+// text (the caption of buttons and frames, which Windows' accessibility
+// reads as their name). Display requests go to a stand-in that accepts
+// them, so the X screen keeps its size.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "platform/display_settings.h"
+#include "platform/win32/peer.h"
+#include "tests/support/layout_dump.h"
+
+#ifndef LAB_LAYOUT_FILE
+#error "LAB_LAYOUT_FILE names tests/data/window_layout.txt as Wine sees it"
+#endif
+
+namespace {
+
+// Labels whose faces Wine lacks; their stand-ins set other lines, so their
+// sizes are not compared. Everything else of their rows is.
+const std::set<std::string> kWineFaceStandIns = {
+    // "Arial Unicode MS" (16 px, 21-px lines) is no Wine font: Wine gives
+    // Liberation Sans, whose lines are 17 px.
+    "GB0.Label1",
+    // "MS Sans Serif" at 19-px characters: Wine's bitmap set gives its
+    // 20-px cell (16-px characters), where the original has its 24-px one.
+    "GB2.Label8",
+};
+
+void pump_messages() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+class WindowLayoutWine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::set_display_backend(
+        [](const DEVMODEA&, DWORD) { return DISP_CHANGE_SUCCESSFUL; });
+    ASSERT_TRUE(Application.Initialize());
+    Application.CreateForm(mainForm);
+    mainForm->ShowCentered();
+    pump_messages();
+  }
+  void TearDown() override {
+    Application.DestroyMainForm();
+    platform::set_display_backend({});
+  }
+};
+
+TEST_F(WindowLayoutWine, EveryControlIsAsTheTablesGiveIt) {
+  const std::vector<std::string> actual = layout::dump(*mainForm);
+  const std::vector<std::string> expected =
+      layout::read_expected(LAB_LAYOUT_FILE);
+  ASSERT_FALSE(expected.empty()) << "cannot read " << LAB_LAYOUT_FILE;
+
+  // A full dump next to the build, to compare by eye when this fails.
+  std::ofstream out("window_layout.actual.txt");
+  for (const auto& line : actual) out << line << "\n";
+
+  for (const std::string& difference :
+       layout::differences(actual, expected, kWineFaceStandIns))
+    ADD_FAILURE() << difference;
+}
+
+void expect_real_windows_agree(const TWinControl& parent) {
+  for (const auto& child : parent.Controls()) {
+    const auto* win = dynamic_cast<const TWinControl*>(child.get());
+    if (!win) continue;
+    HWND hwnd = platform::hwnd_of(*win);
+    ASSERT_TRUE(IsWindow(hwnd)) << win->Name();
+    EXPECT_EQ(GetParent(hwnd), platform::hwnd_of(parent)) << win->Name();
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, win->Left()) << win->Name();
+    EXPECT_EQ(r.top, win->Top()) << win->Name();
+    EXPECT_EQ(r.right - r.left, win->Width()) << win->Name();
+    EXPECT_EQ(r.bottom - r.top, win->Height()) << win->Name();
+    EXPECT_EQ((GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0,
+              win->Visible())
+        << win->Name();
+    wchar_t text[512] = {};
+    GetWindowTextW(hwnd, text, 512);
+    EXPECT_EQ(platform::narrow(text), win->Text()) << win->Name();
+    expect_real_windows_agree(*win);
+  }
+}
+
+TEST_F(WindowLayoutWine, RealWindowsAreWhereTheLayerSays) {
+  expect_real_windows_agree(*mainForm);
+  // The window: a dialog frame with a caption and a close box only, the
+  // outer size the program gives it, centred on the requested 1600 × 900.
+  HWND form = platform::hwnd_of(*mainForm);
+  const LONG style = GetWindowLongW(form, GWL_STYLE);
+  EXPECT_TRUE(style & WS_CAPTION);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+  RECT outer{};
+  GetWindowRect(form, &outer);
+  EXPECT_EQ(outer.right - outer.left, 1590);
+  EXPECT_EQ(outer.bottom - outer.top, 790);
+  EXPECT_EQ(outer.left, (1600 - 1590) / 2);
+  EXPECT_EQ(outer.top, (900 - 790) / 2);
+  EXPECT_EQ(mainForm->ClientWidth(), 1584);
+  // The window itself holds the focus when it first shows.
+  EXPECT_EQ(GetFocus(), form);
+}
+
+}  // namespace
