@@ -64,20 +64,22 @@ export APT_CONFIG=$apt_dir/apt.conf
 
 src=$dir/src
 mkdir -p "$src"
-# Fetches and unpacks a source package once; prints its folder.
+# Fetches and unpacks a source package once; sets `fetched` to its folder.
 fetch() {  # source package
   local found
   found=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$1-*" | head -n 1)
   if [ -z "$found" ]; then
-    [ -e "$apt_dir/.updated" ] || {
+    # Fresh lists once per run that fetches anything, so the versions asked
+    # for are the ones the archive has now.
+    [ -n "${lists_fresh:-}" ] || {
       apt-get update -q -o APT::Update::Error-Mode=any >&2
-      touch "$apt_dir/.updated"
+      lists_fresh=1
     }
     (cd "$src" && apt-get source -q "$1" >&2)
     found=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$1-*" | head -n 1)
   fi
   [ -n "$found" ] || { echo "build_deps: no source folder for $1" >&2; exit 1; }
-  echo "$found"
+  fetched=$found
 }
 
 cmake_build() {  # source folder, build folder, target..., -- cmake options...
@@ -92,7 +94,8 @@ cmake_build() {  # source folder, build folder, target..., -- cmake options...
 }
 
 if ! have giflib; then
-  gif=$(fetch giflib)
+  fetch giflib
+  gif=$fetched
   echo "build_deps: giflib from $(basename "$gif")"
   make -C "$gif" -s -j "$jobs" CC=$triplet-gcc-posix AR=$triplet-ar \
     OFLAGS="-O2" libgif.a >/dev/null
@@ -102,7 +105,8 @@ if ! have giflib; then
 fi
 
 if ! have libjpeg-turbo; then
-  jpeg=$(fetch libjpeg-turbo)
+  fetch libjpeg-turbo
+  jpeg=$fetched
   echo "build_deps: libjpeg from $(basename "$jpeg")"
   cmake_build "$jpeg" "$dir/build/libjpeg-turbo" jpeg-static -- \
     -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF -DREQUIRE_SIMD=ON \
@@ -114,7 +118,8 @@ if ! have libjpeg-turbo; then
 fi
 
 if ! have googletest; then
-  gtest=$(fetch googletest)
+  fetch googletest
+  gtest=$fetched
   echo "build_deps: GoogleTest from $(basename "$gtest")"
   cmake_build "$gtest" "$dir/build/googletest" -- \
     -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON -DCMAKE_INSTALL_PREFIX="$prefix"

@@ -28,6 +28,8 @@ done
 mkdir -p "$LOCPATH"
 localedef -i ru_RU -f UTF-8 "$LOCPATH/ru_RU.UTF-8"
 
+# A half-made prefix from an interrupted run goes, with its session.
+[ ! -d "$WINEPREFIX" ] || wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 unset DISPLAY WAYLAND_DISPLAY
 wineboot -i >/dev/null 2>&1
