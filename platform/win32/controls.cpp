@@ -115,9 +115,11 @@ void TControl::SetText(const std::string& text) {
 
 void TControl::SetFont(const TFont& font) {
   font_ = font;
-  if (peer_->hwnd)
-    SendMessageW(peer_->hwnd, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(platform::font_handle(font)), FALSE);
+  const auto handle = reinterpret_cast<WPARAM>(platform::font_handle(font));
+  // A new colour alone needs no new font.
+  if (peer_->hwnd && static_cast<WPARAM>(
+                         SendMessageW(peer_->hwnd, WM_GETFONT, 0, 0)) != handle)
+    SendMessageW(peer_->hwnd, WM_SETFONT, handle, FALSE);
   FontChanged();
   platform::invalidate(*this);
 }

@@ -52,6 +52,14 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return CallWindowProcW(g_edit_proc, hwnd, msg,
                            static_cast<WPARAM>(from_cp1251(key)), lp);
   }
+  if (msg == WM_SETFONT) {
+    // The EDIT takes margins from each new font; one pixel inside the
+    // border instead, so that an 89-pixel field shows "ошибка" whole.
+    const LRESULT result = CallWindowProcW(g_edit_proc, hwnd, msg, wp, lp);
+    CallWindowProcW(g_edit_proc, hwnd, EM_SETMARGINS,
+                    EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
+    return result;
+  }
   return CallWindowProcW(g_edit_proc, hwnd, msg, wp, lp);
 }
 

@@ -7,11 +7,15 @@
 # a screenshot: the text colour in each field's region, the needle and
 # switch regions, the results prompt and "Готово". The program must exit
 # with status 0.
-# Usage: lab_run_test.sh PROGRAM PIXEL_CENSUS
+# Usage: lab_run_test.sh PROGRAM PIXEL_CENSUS [xvfb|xorg]
+# The server is Xvfb (1600 × 900) unless the third argument asks for Xorg
+# with the dummy driver (1920 × 1080, which the program switches to
+# 1600 × 900 while it runs).
 # With X_TEST_SHOTS=DIR the screenshots are kept in DIR.
 source "$(dirname "$0")/x_session.sh"
 program=$1
 pixel_census=$2
+server=${3:-xvfb}
 shots=${X_TEST_SHOTS:-$SCRATCH/shots}
 mkdir -p "$shots"
 
@@ -116,7 +120,11 @@ clear_field() {  # field, how: backspace|select
   fi
 }
 
-start_xvfb 1600x900
+case $server in
+  xvfb) start_xvfb 1600x900 ;;
+  xorg) start_xorg_dummy 1920x1080 1600x900 ;;
+  *) fail "no server \"$server\"" ;;
+esac
 start_program "$program"
 focus_window
 

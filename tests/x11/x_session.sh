@@ -237,9 +237,10 @@ press_button() {  # caption
 }
 
 # Keys go to the window that holds the X input focus. There is no window
-# manager, so the test gives it the focus itself.
+# manager, so the test gives it the focus itself, as soon as the window can
+# take it (under Wine it is mapped again after the program's mode change).
 focus_window() {
-  timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null ||
+  wait_until 10 timeout 5 xdotool windowfocus --sync "$WIN" ||
     timeout 5 xdotool windowfocus "$WIN"
   sleep 0.2
 }
