@@ -85,6 +85,12 @@ bool move_focus_on_tab(const MSG& msg) {
 
 }  // namespace
 
+void platform::dispatch_message(const MSG& msg) {
+  if (move_focus_on_tab(msg)) return;
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+}
+
 TForm::TForm(const FormProps& props)
     : TWinControl(nullptr, ControlProps{.name = "", .font = props.font},
                   std::make_unique<platform::Peer>(create_form_window(props))),
@@ -173,11 +179,7 @@ int TApplication::Run() {
   if (!main_form_) return 1;
   main_form_->ShowCentered();
   MSG msg{};
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    if (move_focus_on_tab(msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) platform::dispatch_message(msg);
   DestroyMainForm();
   return 0;
 }

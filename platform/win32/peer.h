@@ -73,6 +73,10 @@ double drawn_width(const TFont& font, const std::wstring& text);
 // keeps the original's lines.
 double break_width(const TFont& font, const std::wstring& text);
 
+// One message of the loop: Tab and Shift+Tab move the focus through the
+// form's tab order; everything else is translated and sent to its window.
+void dispatch_message(const MSG& msg);
+
 // The window classes of the form and of page frames (registered once).
 const wchar_t* form_class();
 const wchar_t* frame_class();

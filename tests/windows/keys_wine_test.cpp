@@ -1,0 +1,199 @@
+// The old library's key rules on the Win32 window, under Wine on an X
+// server: real keyboard and mouse input (SendInput) goes through the
+// system's queue, TranslateMessage and the layer's own message step, as in
+// the program's loop. Covered: typed characters go to the focused control
+// alone (Esc closes only at the window itself), the entry filter and the
+// typing limit, Ctrl+V as character 22 (discarded by the filter) against
+// Shift+Insert (pasted, cut to the limit), text the program sets is never
+// cut, the tab order, Enter and Space on push buttons, a field of a hidden
+// page keeping the focus, and speed buttons never taking it. Display
+// requests go to a stand-in that accepts them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "platform/display_settings.h"
+#include "platform/win32/peer.h"
+
+namespace {
+
+// Lets every queued input reach its window: messages are handled until the
+// queue has stayed empty for a few short waits.
+void settle() {
+  for (int idle = 0; idle < 4;) {
+    MSG msg;
+    bool any = false;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      any = true;
+      platform::dispatch_message(msg);
+    }
+    if (any) {
+      idle = 0;
+    } else {
+      ++idle;
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 25, QS_ALLINPUT);
+    }
+  }
+}
+
+void send_key(WORD vk, bool up) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &in, sizeof in);
+}
+
+// A key, with the modifiers held down around it.
+void press(WORD vk, std::vector<WORD> modifiers = {}) {
+  for (WORD m : modifiers) send_key(m, false);
+  send_key(vk, false);
+  send_key(vk, true);
+  for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
+    send_key(*m, true);
+  settle();
+}
+
+// Digits, full stops and commas as the keyboard types them.
+void type(const std::string& text) {
+  for (const char c : text) {
+    const SHORT scan = VkKeyScanW(static_cast<WCHAR>(c));
+    std::vector<WORD> modifiers;
+    if (scan & 0x100) modifiers.push_back(VK_SHIFT);
+    press(static_cast<WORD>(scan & 0xFF), modifiers);
+  }
+}
+
+void click_on(const TControl& control) {
+  POINT at{control.Left() + control.Width() / 2,
+           control.Top() + control.Height() / 2};
+  ClientToScreen(platform::hwnd_of(*control.Parent()), &at);
+  const int w = GetSystemMetrics(SM_CXSCREEN);
+  const int h = GetSystemMetrics(SM_CYSCREEN);
+  INPUT in[3] = {};
+  for (INPUT& i : in) {
+    i.type = INPUT_MOUSE;
+    i.mi.dx = MulDiv(at.x, 65535, w - 1);
+    i.mi.dy = MulDiv(at.y, 65535, h - 1);
+  }
+  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+  in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+  SendInput(3, in, sizeof(INPUT));
+  settle();
+}
+
+void set_clipboard(const wchar_t* text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  const std::size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  memcpy(GlobalLock(memory), text, bytes);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
+
+class KeysWine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::set_display_backend(
+        [](const DEVMODEA&, DWORD) { return DISP_CHANGE_SUCCESSFUL; });
+    ASSERT_TRUE(Application.Initialize());
+    Application.CreateForm(mainForm);
+    mainForm->ShowCentered();
+    settle();
+    ASSERT_EQ(GetFocus(), platform::hwnd_of(*mainForm))
+        << "the window did not get the focus";
+  }
+  void TearDown() override {
+    Application.DestroyMainForm();
+    settle();
+    platform::set_display_backend({});
+  }
+  TmainForm& f() { return *mainForm; }
+  HWND focus_now() { return GetFocus(); }
+  HWND hwnd(const TControl* c) { return platform::hwnd_of(*c); }
+};
+
+TEST_F(KeysWine, EscAtTheWindowClosesIt) {
+  press(VK_ESCAPE);
+  EXPECT_FALSE(f().Showing());
+}
+
+TEST_F(KeysWine, FieldFiltersTypingAndKeepsEscAndEnter) {
+  f().Btn_exp1->Click();
+  f().Edit1->SetFocus();
+  type("1.6a,");  // the full stop becomes a comma; a second one is refused
+  EXPECT_EQ(f().Edit1->Text(), "1,6");
+  type("2345");  // five characters at most
+  EXPECT_EQ(f().Edit1->Text(), "1,623");
+  press(VK_BACK);
+  EXPECT_EQ(f().Edit1->Text(), "1,62");
+  press(VK_ESCAPE);
+  press(VK_RETURN);
+  EXPECT_TRUE(f().Showing()) << "Esc in a field closed the window";
+  EXPECT_EQ(f().Edit1->Text(), "1,62");
+  EXPECT_EQ(focus_now(), hwnd(f().Edit1));
+  EXPECT_EQ(f().GB2->Width(), page_width);
+}
+
+TEST_F(KeysWine, CtrlVIsDiscardedShiftInsertPastesCutToTheLimit) {
+  f().Btn_exp1->Click();
+  f().Edit1->SetFocus();
+  set_clipboard(L"98765,4");
+  press('V', {VK_CONTROL});
+  EXPECT_EQ(f().Edit1->Text(), "");
+  press(VK_INSERT, {VK_SHIFT});
+  EXPECT_EQ(f().Edit1->Text(), "98765");
+  // Text the program sets is never cut.
+  f().Edit1->SetText("ошибка");
+  EXPECT_EQ(f().Edit1->Text(), "ошибка");
+}
+
+TEST_F(KeysWine, TabFollowsTheTabOrder) {
+  const std::vector<const TWinControl*> chain = {
+      f().Btn_tit, f().Btn_teor, f().Btn_exp1, f().Btn_vopr, f().Btn_close,
+      f().Edit1,   f().Edit2,    f().Edit3,    f().Edit4,    f().Edit_ca,
+      f().Edit_cv, f().Edit5,    f().Edit6,    f().Edit7,    f().Btn_tit};
+  for (const TWinControl* c : chain) {
+    press(VK_TAB);
+    EXPECT_EQ(focus_now(), hwnd(c)) << "Tab should reach " << c->Name();
+  }
+  press(VK_TAB, {VK_SHIFT});
+  EXPECT_EQ(focus_now(), hwnd(f().Edit7));
+}
+
+TEST_F(KeysWine, PushButtonsClickOnEnterAndSpace) {
+  f().Btn_exp1->SetFocus();
+  press(VK_RETURN);
+  EXPECT_EQ(f().GB2->Width(), page_width);
+  f().Btn_teor->SetFocus();
+  press(VK_SPACE);
+  EXPECT_EQ(f().GB1->Width(), page_width);
+  EXPECT_EQ(f().GB2->Width(), 0);
+}
+
+TEST_F(KeysWine, FieldOfAHiddenPageKeepsTheFocusAndItsKeys) {
+  f().Btn_exp1->Click();
+  f().Edit1->SetFocus();
+  f().Btn_tit->Click();
+  ASSERT_EQ(f().GB2->Width(), 0);
+  type("7");
+  EXPECT_EQ(focus_now(), hwnd(f().Edit1));
+  EXPECT_EQ(f().Edit1->Text(), "7");
+}
+
+TEST_F(KeysWine, SpeedButtonsClickWithoutTakingTheFocus) {
+  f().Btn_exp1->Click();
+  f().Edit2->SetFocus();
+  type("9");
+  click_on(*f().Btn_prov);  // judges the table: "9" is wrong
+  EXPECT_EQ(focus_now(), hwnd(f().Edit2));
+  EXPECT_EQ(f().Edit2->Text(), "ошибка");
+}
+
+}  // namespace
