@@ -24,7 +24,7 @@ grep -q "^Subsystem.*(Windows GUI)" <<<"$headers" || fail "not a GUI-subsystem p
 # DLLs of Windows itself; anything else (the toolchain's libstdc++, libgcc,
 # winpthread, giflib, libjpeg) would have to be shipped beside the program.
 system_dlls='^(kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|oleaut32|uxtheme|imm32|msimg32|comdlg32|winmm|version|shlwapi|oleacc|dwmapi|ws2_32|api-ms-win-[a-z0-9-]+)\.dll$'
-imports=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' | sort -u)
+imports=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]' | sort -u)
 [ -n "$imports" ] || fail "no import table found"
 while read -r dll; do
   [[ $dll =~ $system_dlls ]] || fail "imports $dll, which is not part of Windows"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Wine environment of one Windows build folder, sourced by the scripts
 # that run the program or its tests under Wine. Each build folder has a
 # prefix of its own (BUILD/wine/prefix) and a Russian locale built for it
