@@ -56,6 +56,10 @@ void TControl::ApplyCommon(const ControlProps& props) {
   SetCursor(props.cursor);
   if (!props.caption.empty()) SetText(props.caption);
   if (props.on_click) OnClick = props.on_click;
+  // Captioned windows are named by their window text; the rest by the name.
+  if (peer_->hwnd && !props.accessible_name.empty() &&
+      props.accessible_name != props.caption)
+    platform::set_accessible_name(peer_->hwnd, props.accessible_name);
   SetVisible(props.visible);
 }
 

@@ -81,6 +81,9 @@ void dispatch_message(const MSG& msg);
 const wchar_t* form_class();
 const wchar_t* frame_class();
 
+// The name Windows' accessibility gives a window (an entry field's).
+void set_accessible_name(HWND hwnd, const std::string& name);
+
 // Marks a control's rectangle for repainting.
 void invalidate(const TControl& control);
 // Draws a windowed control's own face and its graphic children.

@@ -5,19 +5,25 @@
 // every windowed control's real window is checked against what the layer
 // reports: its place and size in its parent, its visibility and its window
 // text (the caption of buttons and frames, which Windows' accessibility
-// reads as their name). Display requests go to a stand-in that accepts
+// reads as their name), and the names Windows' accessibility (MSAA) gives
+// the windowed controls. Display requests go to a stand-in that accepts
 // them, so the X screen keeps its size.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_form.h"
 #include "platform/display_settings.h"
 #include "platform/win32/peer.h"
 #include "tests/support/layout_dump.h"
+
+// clang-format off
+#include <oleacc.h>  // after windows.h
+// clang-format on
 
 #ifndef LAB_LAYOUT_FILE
 #error "LAB_LAYOUT_FILE names tests/data/window_layout.txt as Wine sees it"
@@ -117,6 +123,40 @@ TEST_F(WindowLayoutWine, RealWindowsAreWhereTheLayerSays) {
   EXPECT_EQ(mainForm->ClientWidth(), 1584);
   // The window itself holds the focus when it first shows.
   EXPECT_EQ(GetFocus(), form);
+}
+
+// What MSAA calls a window's own object, or what it failed with.
+std::string accessible_name(HWND hwnd) {
+  IAccessible* object = nullptr;
+  const HRESULT found = AccessibleObjectFromWindow(
+      hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+      reinterpret_cast<void**>(&object));
+  if (FAILED(found) || !object) return "(no accessible object)";
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  const HRESULT named = object->get_accName(self, &name);
+  object->Release();
+  if (FAILED(named) || !name) return "(no name)";
+  const std::string out = platform::narrow(name);
+  SysFreeString(name);
+  return out;
+}
+
+// Push buttons and frames are named by their captions. (Entry fields are
+// named through the system's property service, which Wine 8 does not
+// implement: E_NOTIMPL, so they cannot be checked here.)
+TEST_F(WindowLayoutWine, CaptionedControlsAreNamedForScreenReaders) {
+  const std::pair<const TControl*, const char*> names[] = {
+      {mainForm->Btn_tit, "титульный лист"},
+      {mainForm->Btn_exp1, "задание"},
+      {mainForm->Btn_close, "выход"},
+  };
+  for (const auto& [control, name] : names)
+    EXPECT_EQ(accessible_name(platform::hwnd_of(*control)), name)
+        << control->Name();
 }
 
 }  // namespace
