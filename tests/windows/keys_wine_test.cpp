@@ -6,7 +6,8 @@
 // typing limit, Ctrl+V as character 22 (discarded by the filter) against
 // Shift+Insert (pasted, cut to the limit), text the program sets is never
 // cut, the tab order, Enter and Space on push buttons, a field of a hidden
-// page keeping the focus, and speed buttons never taking it. Display
+// page keeping the focus, speed buttons never taking it, and the hand
+// cursor on the switch. Display
 // requests go to a stand-in that accepts them.
 #include <gtest/gtest.h>
 
@@ -67,7 +68,8 @@ void type(const std::string& text) {
   }
 }
 
-void click_on(const TControl& control) {
+// The mouse at the middle of a control, and with `click` a left click.
+void mouse_on(const TControl& control, bool click) {
   POINT at{control.Left() + control.Width() / 2,
            control.Top() + control.Height() / 2};
   ClientToScreen(platform::hwnd_of(*control.Parent()), &at);
@@ -82,7 +84,7 @@ void click_on(const TControl& control) {
   in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
   in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-  SendInput(3, in, sizeof(INPUT));
+  SendInput(click ? 3 : 1, in, sizeof(INPUT));
   settle();
 }
 
@@ -191,9 +193,20 @@ TEST_F(KeysWine, SpeedButtonsClickWithoutTakingTheFocus) {
   f().Btn_exp1->Click();
   f().Edit2->SetFocus();
   type("9");
-  click_on(*f().Btn_prov);  // judges the table: "9" is wrong
+  mouse_on(*f().Btn_prov, true);  // judges the table: "9" is wrong
   EXPECT_EQ(focus_now(), hwnd(f().Edit2));
   EXPECT_EQ(f().Edit2->Text(), "ошибка");
+}
+
+TEST_F(KeysWine, TheSwitchShowsTheHandAndClicks) {
+  f().Btn_exp1->Click();
+  const HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
+  mouse_on(*f().Image4, false);  // the voltmeter: no hand
+  EXPECT_NE(GetCursor(), hand);
+  mouse_on(*f().Img_klch, false);
+  EXPECT_EQ(GetCursor(), hand);
+  mouse_on(*f().Img_klch, true);
+  EXPECT_TRUE(f().Lbl_rez->Visible()) << "the switch did not close";
 }
 
 }  // namespace
