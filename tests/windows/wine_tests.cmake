@@ -61,3 +61,29 @@ endfunction()
 
 wine_x11_test(display_mode_wine display_mode_test.sh xorg
   ${LAB_WINE_PROGRAM} "${LAB_LINUX_BUILD}/tests/send_close_request")
+
+# The whole lab end to end under Wine on Xorg with the dummy driver, judged
+# from screenshots as on Linux.
+wine_x11_test(lab_run_wine lab_run_test.sh
+  ${LAB_WINE_PROGRAM} "${LAB_LINUX_BUILD}/tests/pixel_census" xorg)
+
+# GoogleTest suites that open real Win32 windows: each on an Xvfb server of
+# its own (tests/windows/on_x_server.sh).
+function(wine_window_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE lab_core GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${LAB_WARNINGS})
+  add_test(NAME ${name}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/on_x_server.sh
+      ${WINE_RUN} $<TARGET_FILE:${name}>)
+  wine_test_properties(${name})
+endfunction()
+
+# The window's layout dumped from the real Win32 window, against the same
+# expected file as the Linux test.
+wine_window_test(window_layout_wine
+  windows/window_layout_wine.cpp support/layout_dump.h support/layout_dump.cpp)
+target_compile_definitions(window_layout_wine PRIVATE
+  LAB_LAYOUT_FILE="Z:${PROJECT_SOURCE_DIR}/tests/data/window_layout.txt")
+# The old library's key rules with real input (SendInput).
+wine_window_test(keys_wine_test windows/keys_wine_test.cpp)

@@ -16,6 +16,7 @@ source "$(dirname "$0")/x_session.sh"
 program=$1
 pixel_census=$2
 server=${3:-xvfb}
+[ -x "$pixel_census" ] || skip "no pixel census helper ($pixel_census)"
 shots=${X_TEST_SHOTS:-$SCRATCH/shots}
 mkdir -p "$shots"
 

@@ -171,8 +171,10 @@ expect_screen_size() {  # WIDTHxHEIGHT, what
 start_program() {  # program
   "$1" >"$SCRATCH/program.log" 2>&1 &
   PROGRAM_PID=$!
+  # Only a mapped window counts: Wine creates its X window before it has
+  # placed and sized it for showing.
   find_window() {
-    WIN=$(timeout 5 xdotool search --name "^$CAPTION\$" | head -n 1)
+    WIN=$(timeout 5 xdotool search --onlyvisible --name "^$CAPTION\$" | head -n 1)
     [ -n "$WIN" ]
   }
   if ! wait_until 30 find_window; then
