@@ -13,7 +13,7 @@ set(PLATFORM_WIN32_SOURCES
   platform/win32/display_mode.cpp
   platform/win32/screen_metrics.cpp
 )
-set(PLATFORM_WIN32_LIBRARIES user32 gdi32 comctl32 msimg32 uxtheme ole32 oleacc)
+set(PLATFORM_WIN32_LIBRARIES user32 gdi32 comctl32 msimg32 uxtheme ole32 oleacc oleaut32)
 
 # lab_embed_pictures(TARGET FILE...) — the built-in pictures compiled into
 # the target as byte arrays (a static library carries no resources), for

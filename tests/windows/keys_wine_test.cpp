@@ -169,7 +169,7 @@ TEST_F(KeysWine, TabFollowsTheTabOrder) {
   EXPECT_EQ(focus_now(), hwnd(f().Edit7));
 }
 
-TEST_F(KeysWine, PushButtonsClickOnEnterAndSpace) {
+TEST_F(KeysWine, PushButtonsClickOnEnterAndSpaceAndKeepEsc) {
   f().Btn_exp1->SetFocus();
   press(VK_RETURN);
   EXPECT_EQ(f().GB2->Width(), page_width);
@@ -177,6 +177,9 @@ TEST_F(KeysWine, PushButtonsClickOnEnterAndSpace) {
   press(VK_SPACE);
   EXPECT_EQ(f().GB1->Width(), page_width);
   EXPECT_EQ(f().GB2->Width(), 0);
+  press(VK_ESCAPE);  // goes to the button alone
+  EXPECT_TRUE(f().Showing()) << "Esc on a button closed the window";
+  EXPECT_EQ(focus_now(), hwnd(f().Btn_teor));
 }
 
 TEST_F(KeysWine, FieldOfAHiddenPageKeepsTheFocusAndItsKeys) {
