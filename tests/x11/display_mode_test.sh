@@ -14,10 +14,14 @@ program=$2
 send_close_request=$3
 [ -x "$send_close_request" ] || skip "no close-request helper ($send_close_request)"
 
+# The window's client area (its X window without a window manager). The
+# window is 1590 × 790 with its frame; CLIENT_SIZE says what the frame
+# leaves of that where the frame is not Qt's (under Wine).
+client_size=${CLIENT_SIZE:-1584x752}
 window_size_is_fixed() {
   local geometry
   geometry=$(timeout 5 xwininfo -id "$WIN" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-  [ "$geometry" = "1584x752" ] || fail "client area is $geometry, expected 1584x752"
+  [ "$geometry" = "$client_size" ] || fail "client area is $geometry, expected $client_size"
 }
 
 # Starts the program, checks the size it asks for, and leaves it running.
