@@ -90,3 +90,10 @@ target_compile_definitions(window_layout_wine PRIVATE
   LAB_LAYOUT_FILE="Z:${PROJECT_SOURCE_DIR}/tests/data/window_layout.txt")
 # The old library's key rules with real input (SendInput).
 wine_window_test(keys_wine_test windows/keys_wine_test.cpp)
+
+# The task page's pictures under Wine, pixel for pixel as the Linux build
+# renders them (docs/screens), with the switch open and closed.
+add_test(NAME bench_pictures_wine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/bench_pictures_wine.sh
+    ${LAB_WINE_PROGRAM} ${PROJECT_SOURCE_DIR}/docs/screens)
+wine_test_properties(bench_pictures_wine)
