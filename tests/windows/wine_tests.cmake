@@ -64,6 +64,11 @@ wine_x11_test(display_mode_wine display_mode_test.sh xorg
 # The window is 1590 × 790 with its frame; Wine's caption and dialog frame
 # take 6 px of the width and 25 of the height (the Qt build's take 6 and 38).
 set_tests_properties(display_mode_wine PROPERTIES ENVIRONMENT CLIENT_SIZE=1584x765)
+# On Xvfb, Wine's ChangeDisplaySettingsA refuses every size: the program goes
+# on at the screen's own.
+wine_x11_test(display_mode_wine_xvfb display_mode_test.sh xvfb
+  ${LAB_WINE_PROGRAM} "${LAB_LINUX_BUILD}/tests/send_close_request")
+set_tests_properties(display_mode_wine_xvfb PROPERTIES ENVIRONMENT CLIENT_SIZE=1584x765)
 
 # The whole lab end to end under Wine on Xorg with the dummy driver, judged
 # from screenshots as on Linux.
