@@ -4,6 +4,7 @@
 // BN_CLICKED, and colour their entry fields. The form also takes the keys
 // typed while it holds the focus itself, and closes on the close box.
 #include "platform/cp1251.h"
+#include "platform/ext_controls.h"
 #include "platform/forms.h"
 #include "platform/std_controls.h"
 #include "platform/win32/peer.h"
@@ -69,7 +70,9 @@ bool set_hand_cursor(HWND hwnd, const TWinControl& owner) {
   for (auto it = owner.Controls().rbegin(); it != owner.Controls().rend();
        ++it) {
     const TControl& c = **it;
-    if (c.IsWindowed() || !c.Visible() || !PtInRect(&c.peer().bounds, at))
+    // Labels and shapes let the mouse through, to what lies below them.
+    if (c.IsWindowed() || !c.Visible() || !PtInRect(&c.peer().bounds, at) ||
+        dynamic_cast<const TLabel*>(&c) || dynamic_cast<const TShape*>(&c))
       continue;
     if (c.Cursor() != TCursor::HandPoint) return false;
     SetCursor(LoadCursorA(nullptr, IDC_HAND));
