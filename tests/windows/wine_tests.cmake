@@ -30,10 +30,14 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/../pure_suites.cmake)
 
-# The pictures decoded under Wine, pixel for pixel as the Linux build decodes
-# them: LAB_LINUX_BUILD names a Linux build folder with its picture_digests.
+# A Linux build folder (test.sh passes build-test): its picture_digests for
+# comparing, and the X helpers this tree cannot build. Without it the tests
+# that need it are skipped.
 set(LAB_LINUX_BUILD "" CACHE PATH
-  "A Linux build folder whose tests/picture_digests the Windows pictures are compared with")
+  "A Linux build folder whose picture_digests, send_close_request and pixel_census the Windows tests use")
+
+# The pictures decoded under Wine, pixel for pixel as the Linux build decodes
+# them.
 add_test(NAME picture_pixels_test
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/picture_pixels_test.sh
     "${LAB_LINUX_BUILD}/tests/picture_digests" ${WINE_RUN} $<TARGET_FILE:picture_digests>)
