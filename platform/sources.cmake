@@ -24,6 +24,10 @@ set(PLATFORM_SOURCES
   platform/qt/fonts.cpp
   platform/qt/picture.cpp
   platform/qt/forms.cpp
+  platform/window_fit.h
+  platform/window_fit.cpp
+  platform/qt/scaled_window.h
+  platform/qt/scaled_window.cpp
 )
 
 # Windows: the system's own display settings and screen metrics. These
