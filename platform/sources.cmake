@@ -26,6 +26,7 @@ set(PLATFORM_SOURCES
   platform/qt/forms.cpp
   platform/window_fit.h
   platform/window_fit.cpp
+  platform/edit_menu.h
   platform/qt/scaled_window.h
   platform/qt/scaled_window.cpp
 )
