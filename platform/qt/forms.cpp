@@ -194,6 +194,17 @@ bool TApplication::Initialize() {
   static char* argv[] = {name, nullptr};
   if (!QApplication::instance()) new QApplication(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The faces are there before the first window, built in if need be.
+  if (const auto missing = platform::missing_faces(); !missing.empty()) {
+    std::string names;
+    for (const auto& face : missing)
+      names += (names.empty() ? "" : ", ") + face;
+    std::fprintf(stderr,
+                 "parallel_lab: no usable font for %s; install "
+                 "fonts-liberation\n",
+                 names.c_str());
+    return false;
+  }
   return true;
 }
 
