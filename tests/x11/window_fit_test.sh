@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The window fits the screen it is on. On Xvfb at 1024 × 768 it is shown
-# uniformly smaller, wholly on the screen; on 1600 × 900 with the desktop
+# The window fits the screen it is on. On Xvfb at 1024 × 768 and at
+# 1366 × 768 it is shown uniformly smaller, wholly on the screen; on 1600 × 900 with the desktop
 # scale at 150 % (Xft.dpi: 144) it is shown at its own 1584 × 752 pixels.
 # On each, "задание" and then "выход" twice, clicked at their scaled
 # places: the first "выход" shows the title page, the second closes the
@@ -58,4 +58,6 @@ run_on() {  # WIDTHxHEIGHT, dpi or "", expected width
 # 1024 less the frame's 2 × 3 pixels, over 1584, to the thousandth below:
 # 0.642 of the window's width.
 run_on 1024x768 "" 1017
+# A classroom laptop: 1360 over 1584 gives 0.858.
+run_on 1366x768 "" 1359
 run_on 1600x900 144 1584
