@@ -3,7 +3,6 @@
 // creation order below every windowed sibling.
 #include <QApplication>
 #include <QFontMetricsF>
-
 #include <cmath>
 
 #include "platform/ext_controls.h"
@@ -132,7 +131,10 @@ TControl* TWinControl::FindControl(const std::string& name) const {
 }
 
 bool TWinControl::Focused() const {
-  return QApplication::focusWidget() == platform::widget_of(*this);
+  const QWidget* w = platform::widget_of(*this);
+  if (const auto* form = dynamic_cast<const platform::FormWidget*>(w))
+    return form->holdsFocus();
+  return QApplication::focusWidget() == w;
 }
 
 void TWinControl::SetFocus() {

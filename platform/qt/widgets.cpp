@@ -15,6 +15,7 @@
 
 #include "platform/edit_menu.h"
 #include "platform/qt/peer.h"
+#include "platform/qt/scaled_window.h"
 #include "platform/qt/typed_char.h"
 #include "platform/text_layout.h"
 
@@ -28,8 +29,19 @@ FormWidget::FormWidget(TForm* owner) : QWidget(nullptr), owner_(owner) {
   setFocusPolicy(Qt::NoFocus);
 }
 
+// Shown in a scaled window, the form is inside that window's view, which
+// holds the toolkit's focus; the form's own focus then says which of its
+// controls, if any, has it.
+bool FormWidget::holdsFocus() const {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == this) return true;
+  const ScaledWindow* view = ScaledWindow::of(this);
+  return view && focus == view &&
+         (focusWidget() == nullptr || focusWidget() == this);
+}
+
 void FormWidget::keyPressEvent(QKeyEvent* event) {
-  if (QApplication::focusWidget() != this || !owner_->OnKeyPress) {
+  if (!holdsFocus() || !owner_->OnKeyPress) {
     event->ignore();
     return;
   }

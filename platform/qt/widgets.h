@@ -21,6 +21,7 @@ namespace platform {
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(TForm* owner);
+  bool holdsFocus() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -5,10 +5,12 @@
 # On each, "задание" and then "выход" twice, clicked at their scaled
 # places: the first "выход" shows the title page, the second closes the
 # window, and the program exits with status 0.
-# Usage: window_fit_test.sh PROGRAM
+# On 1024 × 768 the close box closes the smaller window too, and Esc does.
+# Usage: window_fit_test.sh PROGRAM SEND_CLOSE_REQUEST
 # With X_TEST_SHOTS=DIR a screenshot of each screen is kept in DIR.
 source "$(dirname "$0")/x_session.sh"
 program=$1
+send_close_request=$2
 shots=${X_TEST_SHOTS:-$SCRATCH/shots}
 mkdir -p "$shots"
 
@@ -52,6 +54,15 @@ run_on() {  # WIDTHxHEIGHT, dpi or "", expected width
   expect_program_running "$size: first \"выход\""
   scaled_click $((1384 + 80)) 722 "$scale" # "выход": closes
   expect_program_exit "$size: second \"выход\""
+  if [ "$size" = 1024x768 ]; then
+    start_program "$program"
+    "$send_close_request" "$WIN" || fail "close request not sent"
+    expect_program_exit "$size: the close box"
+    start_program "$program"
+    focus_window
+    key Escape
+    expect_program_exit "$size: Esc at the window"
+  fi
   stop_server
 }
 
