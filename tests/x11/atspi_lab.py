@@ -1,0 +1,234 @@
+"""The window as a screen reader finds it, read and driven through AT-SPI
+alone (pyatspi): the tree against the expected dump, which page's controls
+are showing, the switch's checked state, and a whole lab done by actions and
+editable text, with the events a reader follows at each step.
+
+Usage: atspi_lab.py EXPECTED_TREE [DUMP_OUT]; exit status 0 when all holds.
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+APP = "parallel_lab"
+WINDOW = "Лабораторные работы, 8 класс"
+
+# Page button -> the panel it shows.
+PAGES = {
+    "титульный лист": "Лабораторная работа",
+    "ход работы": "Ход работы",
+    "задание": "Изучение параллельного соединения проводников",
+    "вопросы": "Контрольные вопросы",
+}
+# Shown only once the bench says so.
+PROMPT = "Результаты измерений и вычислений занесите в таблицу"
+SHOWN_LATER = {PROMPT, "Готово"}
+
+# The lab: each field's name, what is typed into it, what it then holds.
+ENTRIES = [
+    ("Цена деления амперметра", "0.1", "0,1"),
+    ("Цена деления вольтметра", "0,5", "0,5"),
+    ("I1, А", "1.6", "1,6"),
+    ("I2, А", "0,4x", "0,4"),  # the filter drops the letter
+    ("I, А", "2,0", "2,0"),  # wrong: only "2" counts
+    ("U, В", "5", "5"),
+    ("R1, Ом", "3,125", "3,125"),
+    ("R2, Ом", "12,5", "12,5"),
+    ("R, Ом", "2,5", "2,5"),
+]
+DIVISION = ENTRIES[:2]
+TABLE = ENTRIES[2:]
+
+failures = []
+events = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def states(acc):
+    s = acc.getState()
+    return {n for n, k in (("showing", pyatspi.STATE_SHOWING),
+                           ("checked", pyatspi.STATE_CHECKED),
+                           ("focusable", pyatspi.STATE_FOCUSABLE))
+            if s.contains(k)}
+
+
+def walk(acc, depth=0):
+    yield depth, acc
+    for child in acc:
+        yield from walk(child, depth + 1)
+
+
+def dump(root):
+    return [f"{'  ' * d}{a.getRoleName()} | {a.name}"
+            + (f" | {a.description}" if a.description else "")
+            for d, a in walk(root)]
+
+
+def pump(until=lambda: False, seconds=10):
+    """Runs the main context until the condition holds or time is up."""
+    deadline = time.monotonic() + seconds
+    ctx = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while ctx.pending():
+            ctx.iteration(False)
+        if until():
+            return True
+        time.sleep(0.02)
+    return until()
+
+
+def on_event(e):
+    events.append((e.type, e.source.name if e.source else "", e.detail1))
+
+
+def heard(kind, name, detail=None):
+    return pump(lambda: any(t.startswith(kind) and n == name and
+                            (detail is None or d == detail)
+                            for t, n, d in events), seconds=5)
+
+
+def find_app():
+    for _ in range(300):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == APP:
+                return app
+        time.sleep(0.1)
+    return None
+
+
+def main():
+    expected_file = sys.argv[1]
+    app = find_app()
+    if app is None:
+        print(f"FAIL no application {APP} on the accessibility bus")
+        return 1
+    frame = app[0]
+    for kind in ("object:state-changed:showing", "object:state-changed:checked",
+                 "object:property-change:accessible-description"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+
+    def named(name, role=None):
+        for _, a in walk(frame):
+            if a.name == name and (role is None or a.getRoleName() == role):
+                return a
+        raise LookupError(name)
+
+    def press(name, role="push button"):
+        acc = named(name, role)
+        action = acc.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press"))
+        pump(seconds=0.2)
+
+    def panel_showing(caption):
+        return "showing" in states(named(caption, "panel"))
+
+    # The tree: roles, names and descriptions as expected, each text once.
+    lines = dump(frame)
+    if len(sys.argv) > 2:
+        with open(sys.argv[2], "w", encoding="utf-8") as out:
+            out.write("\n".join(lines) + "\n")
+    with open(expected_file, encoding="utf-8") as f:
+        expected = f.read().splitlines()
+    check(lines == expected, "tree matches " + expected_file)
+    if lines != expected:
+        for got, want in zip(lines + [""] * len(expected), expected + [""] * len(lines)):
+            if got != want:
+                print(f"     got:  {got}\n     want: {want}")
+    check(frame.getRoleName() == "frame" and frame.name == WINDOW,
+          "the window is a frame named by its caption")
+
+    # Each page: its panel and content showing, the other pages not.
+    for button, caption in list(PAGES.items())[1:] + list(PAGES.items())[:1]:
+        events.clear()
+        press(button)
+        check(heard("object:state-changed:showing", caption, 1),
+              f"'{button}': showing event for '{caption}'")
+        for _, a in walk(frame):
+            if a.getRoleName() != "panel":
+                continue
+            want = a.name == caption
+            wrong = [c.name for _, c in walk(a)
+                     if c.name not in SHOWN_LATER and ("showing" in states(c)) != want]
+            check(not wrong, f"'{button}': '{a.name}' {'shown' if want else 'hidden'}"
+                  + (f" (not so: {wrong})" if wrong else ""))
+
+    # Speed buttons never take the focus; the bar's buttons do.
+    check("focusable" not in states(named("повторить")) and
+          "focusable" in states(named("задание")), "focusable only on the bar")
+
+    # The lab, through actions and editable text alone.
+    press("задание")
+    switch = named("ключ", "check box")
+    check("checked" not in states(switch), "the switch starts open")
+    events.clear()
+    press("ключ", "check box")
+    check(heard("object:state-changed:checked", "ключ", 1) and
+          "checked" in states(switch), "Press closes the switch (checked)")
+    check(heard("object:state-changed:showing", PROMPT, 1) and
+          "showing" in states(named(PROMPT)), "the prompt shows, with its event")
+    for name, typed, held in ENTRIES:
+        field = named(name, "text")
+        field.queryEditableText().insertText(0, typed, len(typed))
+        text = field.queryText().getText(0, -1)
+        check(text == held, f"typed '{typed}' into '{name}': '{text}'")
+
+    def verdicts(fields):
+        return {n: named(n, "text").description for n, _, _ in fields}
+
+    events.clear()
+    checks = [a for _, a in walk(frame)
+              if a.getRoleName() == "push button" and a.name == "проверить"]
+    by_description = {a.description: a for a in checks}
+    check(set(by_description) == {"Цена деления", "Результаты измерений и вычислений"},
+          "the two 'проверить' are told apart by their descriptions")
+
+    def check_button(description):
+        action = by_description[description].queryAction()
+        action.doAction(0)
+        pump(seconds=0.2)
+
+    check_button("Цена деления")
+    check(all(v == "верно" for v in verdicts(DIVISION).values()),
+          f"division values right: {verdicts(DIVISION)}")
+    check_button("Результаты измерений и вычислений")
+    table = verdicts(TABLE)
+    check(table["I, А"] == "ошибка" and
+          all(v == "верно" for n, v in table.items() if n != "I, А"),
+          f"table verdicts: {table}")
+    check(heard("object:property-change:accessible-description", "I, А"),
+          "description change event for 'I, А'")
+    check("showing" not in states(named("Готово")), "no 'Готово' yet")
+
+    wrong = named("I, А", "text")
+    editable = wrong.queryEditableText()
+    editable.deleteText(0, wrong.queryText().characterCount)
+    editable.insertText(0, "2", 1)
+    events.clear()
+    check_button("Результаты измерений и вычислений")
+    check(named("I, А", "text").description == "верно", "'I, А' right now")
+    check(heard("object:state-changed:showing", "Готово", 1) and
+          "showing" in states(named("Готово")), "'Готово' shows, with its event")
+
+    press("повторить")
+    check(all(v == "" for v in verdicts(ENTRIES).values()),
+          "'повторить' clears every verdict")
+    check("checked" not in states(switch), "'повторить' opens the switch")
+    check("showing" not in states(named("Готово")), "'повторить' hides 'Готово'")
+
+    press("выход")
+    check(panel_showing("Лабораторная работа"), "'выход' shows the title page")
+    if not failures:
+        press("выход")  # leaves the program; the caller checks its exit
+    print(f"{len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
