@@ -191,6 +191,14 @@ TEST_F(ScreenReaderTest, OnlyTheShownPageIsShowing) {
   Click(form().Btn_exp1);
   EXPECT_TRUE(ShowingNow("Edit1"));
   EXPECT_FALSE(ShowingNow("Label1"));
+  // What lies under a point is the topmost control there, the field above
+  // the table picture, never a control of a hidden page.
+  const QPoint in_edit1 = widget(form().Edit1)->mapToGlobal(QPoint(5, 5));
+  QAccessibleInterface* hit =
+      Accessible("GB2")->childAt(in_edit1.x(), in_edit1.y());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->object(), widget(form().Edit1));
+  EXPECT_EQ(Accessible("GB0")->childAt(in_edit1.x(), in_edit1.y()), nullptr);
   EXPECT_FALSE(ShowingNow("Lbl_rez"));
   EXPECT_TRUE(ShowingNow("Btn_tit"));
 }

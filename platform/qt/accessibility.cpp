@@ -148,6 +148,16 @@ class ControlAccessible : public QAccessibleWidget {
     return at == children.end() ? -1 : static_cast<int>(at - children.begin());
   }
 
+  // The topmost child there: children come in drawing order, bottom first.
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const std::vector<QWidget*> children = tree_children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      QAccessibleInterface* child = QAccessible::queryAccessibleInterface(*it);
+      if (child && child->rect().contains(x, y)) return child;
+    }
+    return nullptr;
+  }
+
   QStringList actionNames() const override {
     QStringList names;
     if (clickable()) names << pressAction();
