@@ -27,9 +27,11 @@ namespace platform {
 
 namespace {
 
+// Never destroyed, so a control freed late in the program's exit still
+// finds it.
 QHash<const QObject*, TControl*>& controls() {
-  static QHash<const QObject*, TControl*> by_widget;
-  return by_widget;
+  static auto* by_widget = new QHash<const QObject*, TControl*>;
+  return *by_widget;
 }
 
 TControl* control_of(const QObject* widget) {

@@ -5,6 +5,7 @@ editable text, with the events a reader follows at each step.
 
 Usage: atspi_lab.py EXPECTED_TREE [DUMP_OUT]; exit status 0 when all holds.
 """
+import difflib
 import sys
 import time
 
@@ -39,6 +40,12 @@ ENTRIES = [
 ]
 DIVISION = ENTRIES[:2]
 TABLE = ENTRIES[2:]
+WRONG = "I, А"
+# The two "проверить" buttons, told apart by their descriptions.
+CHECK_DIVISION = "Цена деления"
+CHECK_TABLE = "Результаты измерений и вычислений"
+
+FRAME = None  # the window
 
 failures = []
 events = []
@@ -102,128 +109,122 @@ def find_app():
     return None
 
 
-def main():
-    expected_file = sys.argv[1]
-    app = find_app()
-    if app is None:
-        print(f"FAIL no application {APP} on the accessibility bus")
-        return 1
-    frame = app[0]
-    for kind in ("object:state-changed:showing", "object:state-changed:checked",
-                 "object:property-change:accessible-description"):
-        pyatspi.Registry.registerEventListener(on_event, kind)
+def named(name, role=None, description=None):
+    for _, a in walk(FRAME):
+        if a.name == name and role in (None, a.getRoleName()) and \
+                description in (None, a.description):
+            return a
+    raise LookupError(name)
 
-    def named(name, role=None):
-        for _, a in walk(frame):
-            if a.name == name and (role is None or a.getRoleName() == role):
-                return a
-        raise LookupError(name)
 
-    def press(name, role="push button"):
-        acc = named(name, role)
-        action = acc.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        action.doAction(names.index("Press"))
-        pump(seconds=0.2)
+def press(name, role="push button", description=None):
+    action = named(name, role, description).queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press"))
+    pump(seconds=0.2)
 
-    def panel_showing(caption):
-        return "showing" in states(named(caption, "panel"))
 
-    # The tree: roles, names and descriptions as expected, each text once.
-    lines = dump(frame)
-    if len(sys.argv) > 2:
-        with open(sys.argv[2], "w", encoding="utf-8") as out:
+def showing(name, role=None):
+    return "showing" in states(named(name, role))
+
+
+def verdicts(fields):
+    return {n: named(n, "text").description for n, _, _ in fields}
+
+
+def check_tree(expected_file, dump_file):
+    """The tree: roles, names and descriptions as expected, each text once."""
+    lines = dump(FRAME)
+    if dump_file:
+        with open(dump_file, "w", encoding="utf-8") as out:
             out.write("\n".join(lines) + "\n")
     with open(expected_file, encoding="utf-8") as f:
         expected = f.read().splitlines()
     check(lines == expected, "tree matches " + expected_file)
-    if lines != expected:
-        for got, want in zip(lines + [""] * len(expected), expected + [""] * len(lines)):
-            if got != want:
-                print(f"     got:  {got}\n     want: {want}")
-    check(frame.getRoleName() == "frame" and frame.name == WINDOW,
+    sys.stdout.writelines(l + "\n" for l in difflib.unified_diff(
+        expected, lines, "expected", "read", lineterm=""))
+    check(FRAME.getRoleName() == "frame" and FRAME.name == WINDOW,
           "the window is a frame named by its caption")
 
-    # Each page: its panel and content showing, the other pages not.
+
+def check_pages():
+    """Each page: its panel and content showing, the other pages not."""
     for button, caption in list(PAGES.items())[1:] + list(PAGES.items())[:1]:
         events.clear()
         press(button)
         check(heard("object:state-changed:showing", caption, 1),
               f"'{button}': showing event for '{caption}'")
-        for _, a in walk(frame):
-            if a.getRoleName() != "panel":
+        for _, panel in walk(FRAME):
+            if panel.getRoleName() != "panel":
                 continue
-            want = a.name == caption
-            wrong = [c.name for _, c in walk(a)
-                     if c.name not in SHOWN_LATER and ("showing" in states(c)) != want]
-            check(not wrong, f"'{button}': '{a.name}' {'shown' if want else 'hidden'}"
-                  + (f" (not so: {wrong})" if wrong else ""))
-
-    # Speed buttons never take the focus; the bar's buttons do.
+            want = panel.name == caption
+            wrong = [c.name for _, c in walk(panel) if c.name not in SHOWN_LATER
+                     and ("showing" in states(c)) != want]
+            check(not wrong, f"'{button}': '{panel.name}' "
+                  f"{'shown' if want else 'hidden'}" + (f", not {wrong}" if wrong else ""))
     check("focusable" not in states(named("повторить")) and
-          "focusable" in states(named("задание")), "focusable only on the bar")
+          "focusable" in states(named("задание")),
+          "speed buttons never take the focus, the bar's buttons do")
 
-    # The lab, through actions and editable text alone.
+
+def do_lab():
+    """The lab, through actions and editable text alone."""
     press("задание")
-    switch = named("ключ", "check box")
-    check("checked" not in states(switch), "the switch starts open")
+    check("checked" not in states(named("ключ", "check box")), "the switch starts open")
     events.clear()
     press("ключ", "check box")
     check(heard("object:state-changed:checked", "ключ", 1) and
-          "checked" in states(switch), "Press closes the switch (checked)")
-    check(heard("object:state-changed:showing", PROMPT, 1) and
-          "showing" in states(named(PROMPT)), "the prompt shows, with its event")
+          "checked" in states(named("ключ")), "Press closes the switch: checked")
+    check(heard("object:state-changed:showing", PROMPT, 1) and showing(PROMPT),
+          "the prompt shows, with its event")
     for name, typed, held in ENTRIES:
         field = named(name, "text")
         field.queryEditableText().insertText(0, typed, len(typed))
         text = field.queryText().getText(0, -1)
         check(text == held, f"typed '{typed}' into '{name}': '{text}'")
 
-    def verdicts(fields):
-        return {n: named(n, "text").description for n, _, _ in fields}
-
     events.clear()
-    checks = [a for _, a in walk(frame)
-              if a.getRoleName() == "push button" and a.name == "проверить"]
-    by_description = {a.description: a for a in checks}
-    check(set(by_description) == {"Цена деления", "Результаты измерений и вычислений"},
-          "the two 'проверить' are told apart by their descriptions")
-
-    def check_button(description):
-        action = by_description[description].queryAction()
-        action.doAction(0)
-        pump(seconds=0.2)
-
-    check_button("Цена деления")
-    check(all(v == "верно" for v in verdicts(DIVISION).values()),
-          f"division values right: {verdicts(DIVISION)}")
-    check_button("Результаты измерений и вычислений")
+    press("проверить", description=CHECK_DIVISION)
+    check(set(verdicts(DIVISION).values()) == {"верно"},
+          f"division values judged: {verdicts(DIVISION)}")
+    press("проверить", description=CHECK_TABLE)
     table = verdicts(TABLE)
-    check(table["I, А"] == "ошибка" and
-          all(v == "верно" for n, v in table.items() if n != "I, А"),
-          f"table verdicts: {table}")
-    check(heard("object:property-change:accessible-description", "I, А"),
-          "description change event for 'I, А'")
-    check("showing" not in states(named("Готово")), "no 'Готово' yet")
+    check(table == {n: "ошибка" if n == WRONG else "верно" for n, _, _ in TABLE},
+          f"table judged: {table}")
+    check(heard("object:property-change:accessible-description", WRONG),
+          f"description change event for '{WRONG}'")
+    check(not showing("Готово"), "no 'Готово' yet")
 
-    wrong = named("I, А", "text")
-    editable = wrong.queryEditableText()
-    editable.deleteText(0, wrong.queryText().characterCount)
-    editable.insertText(0, "2", 1)
+    field = named(WRONG, "text")
+    field.queryEditableText().deleteText(0, field.queryText().characterCount)
+    field.queryEditableText().insertText(0, "2", 1)
     events.clear()
-    check_button("Результаты измерений и вычислений")
-    check(named("I, А", "text").description == "верно", "'I, А' right now")
-    check(heard("object:state-changed:showing", "Готово", 1) and
-          "showing" in states(named("Готово")), "'Готово' shows, with its event")
+    press("проверить", description=CHECK_TABLE)
+    check(named(WRONG, "text").description == "верно", f"'{WRONG}' right now")
+    check(heard("object:state-changed:showing", "Готово", 1) and showing("Готово"),
+          "'Готово' shows, with its event")
 
     press("повторить")
-    check(all(v == "" for v in verdicts(ENTRIES).values()),
-          "'повторить' clears every verdict")
-    check("checked" not in states(switch), "'повторить' opens the switch")
-    check("showing" not in states(named("Готово")), "'повторить' hides 'Готово'")
-
+    check(set(verdicts(ENTRIES).values()) == {""}, "'повторить' clears every verdict")
+    check("checked" not in states(named("ключ")), "'повторить' opens the switch")
+    check(not showing("Готово"), "'повторить' hides 'Готово'")
     press("выход")
-    check(panel_showing("Лабораторная работа"), "'выход' shows the title page")
+    check(showing("Лабораторная работа", "panel"), "'выход' shows the title page")
+
+
+def main():
+    global FRAME
+    app = find_app()
+    if app is None:
+        print(f"FAIL no application {APP} on the accessibility bus")
+        return 1
+    FRAME = app[0]
+    for kind in ("object:state-changed:showing", "object:state-changed:checked",
+                 "object:property-change:accessible-description"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    check_tree(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else None)
+    check_pages()
+    do_lab()
     if not failures:
         press("выход")  # leaves the program; the caller checks its exit
     print(f"{len(failures)} failure(s)")
