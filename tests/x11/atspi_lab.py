@@ -149,11 +149,14 @@ def check_tree(expected_file, dump_file):
 
 def check_pages():
     """Each page: its panel and content showing, the other pages not."""
+    shown = PAGES["титульный лист"]
     for button, caption in list(PAGES.items())[1:] + list(PAGES.items())[:1]:
         events.clear()
         press(button)
-        check(heard("object:state-changed:showing", caption, 1),
-              f"'{button}': showing event for '{caption}'")
+        check(heard("object:state-changed:showing", caption, 1) and
+              heard("object:state-changed:showing", shown, 0),
+              f"'{button}': showing events for '{caption}' and '{shown}'")
+        shown = caption
         for _, panel in walk(FRAME):
             if panel.getRoleName() != "panel":
                 continue
