@@ -218,7 +218,6 @@ class EntryAccessible : public ControlAccessible,
     if (t == QAccessible::Value) return edit()->text();
     return ControlAccessible::text(t);
   }
-  using ControlAccessible::text;
 
   QAccessible::State state() const override {
     QAccessible::State s = ControlAccessible::state();
