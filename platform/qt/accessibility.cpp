@@ -45,7 +45,7 @@ bool in_tree(const QWidget* w) {
 
 // The part of the widget that lies inside every widget around it, up to
 // its window, in screen coordinates.
-QRect unclipped_rect(const QWidget* w) {
+QRect visible_part(const QWidget* w) {
   QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
   for (const QWidget* p = w; !p->isWindow() && p->parentWidget();) {
     p = p->parentWidget();
@@ -55,7 +55,7 @@ QRect unclipped_rect(const QWidget* w) {
 }
 
 bool showing(const QWidget* w) {
-  return w->isVisible() && !unclipped_rect(w).isEmpty();
+  return w->isVisible() && !visible_part(w).isEmpty();
 }
 
 // The widget and its descendants in the tree that are showing now.
@@ -116,7 +116,7 @@ class ControlAccessible : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
-    if (!s.invisible && unclipped_rect(widget()).isEmpty()) s.offscreen = true;
+    if (!s.invisible && visible_part(widget()).isEmpty()) s.offscreen = true;
     const TControl* c = control();
     if (c && c->AccessibleRole() == TAccessibleRole::Toggle) {
       s.checkable = true;
@@ -127,7 +127,7 @@ class ControlAccessible : public QAccessibleWidget {
 
   QRect rect() const override {
     if (!widget()->isVisible()) return {};
-    const QRect r = unclipped_rect(widget());
+    const QRect r = visible_part(widget());
     return r.isEmpty() ? QRect() : r;
   }
 
