@@ -234,6 +234,13 @@ TEST_F(ScreenReaderTest, VerdictsAreDescriptionsUntilRepeat) {
   EXPECT_EQ(Said("Edit2", QAccessible::Description), "ошибка");
   EXPECT_EQ(Said("Edit_cv", QAccessible::Description), "верно");
   EXPECT_EQ(Said("Edit_ca", QAccessible::Description), "ошибка");
+  const auto colour = [this](const char* field) {
+    int start = 0;
+    int end = 0;
+    return Accessible(field)->textInterface()->attributes(0, &start, &end);
+  };
+  EXPECT_EQ(colour("Edit1"), "color:rgb(0,128,0);");
+  EXPECT_EQ(colour("Edit2"), "color:rgb(255,0,0);");
 
   for (TEdit* cell : {form().Edit2, form().Edit3, form().Edit4, form().Edit5,
                       form().Edit6, form().Edit7})

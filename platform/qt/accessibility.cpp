@@ -204,10 +204,10 @@ void type_key(QWidget* w, QChar c) {
   QCoreApplication::sendEvent(w, &release);
 }
 
-// An entry field: its text as value and as text, with the caret and the
-// selection. Text a screen reader inserts is typed, so it passes the
-// field's key filter and typing limit exactly as the pupil's keys do;
-// deleting is what Delete does to a selection.
+// An entry field: its text as value and as text, with the caret, the
+// selection and the text's colour. Text a screen reader inserts is typed, so it
+// passes the field's key filter and typing limit exactly as the pupil's keys
+// do; deleting is what Delete does to a selection.
 class EntryAccessible : public ControlAccessible,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
@@ -279,10 +279,16 @@ class EntryAccessible : public ControlAccessible,
   void scrollToSubstring(int start, int) override {
     edit()->setCursorPosition(start);
   }
+  // The text's colour, as drawn: green after a right answer, red after a
+  // wrong one.
   QString attributes(int, int* start, int* end) const override {
     *start = 0;
     *end = characterCount();
-    return {};
+    const QColor c = edit()->palette().color(QPalette::Text);
+    return QStringLiteral("color:rgb(%1,%2,%3);")
+        .arg(c.red())
+        .arg(c.green())
+        .arg(c.blue());
   }
 
   // QAccessibleEditableTextInterface

@@ -196,6 +196,10 @@ def do_lab():
           f"table judged: {table}")
     check(heard("object:property-change:accessible-description", WRONG),
           f"description change event for '{WRONG}'")
+    colours = {n: named(n, "text").queryText().getAttributeValue(0, "fg-color")
+               for n, _, _ in TABLE}
+    check(colours == {n: "255,0,0" if n == WRONG else "0,128,0" for n, _, _ in TABLE},
+          f"the text's colour as attribute: {colours}")
     check(not showing("Готово"), "no 'Готово' yet")
 
     field = named(WRONG, "text")
