@@ -12,6 +12,7 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy
   desktop-file-utils dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   libxml2-utils
+  dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   x11-xkb-utils
 )
 

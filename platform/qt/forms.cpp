@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/display_settings.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/scaled_window.h"
 #include "platform/qt/widgets.h"
@@ -205,6 +206,7 @@ bool TApplication::Initialize() {
                  names.c_str());
     return false;
   }
+  platform::install_accessibility();
   return true;
 }
 
