@@ -49,7 +49,7 @@ lab_gzipped_text(${PROJECT_SOURCE_DIR}/packaging/changelog.in changelog)
 add_custom_target(delivery_texts ALL DEPENDS ${LAB_GZIPPED_TEXTS})
 
 # The copyright file, with the fonts' stanza when fonts are built in.
-file(GLOB LAB_BUILT_IN_FONTS ${PROJECT_SOURCE_DIR}/resources/fonts/*.ttf
+file(GLOB LAB_BUILT_IN_FONTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/fonts/*.ttf
   ${PROJECT_SOURCE_DIR}/resources/fonts/*.otf)
 set(copyright_parts ${PROJECT_SOURCE_DIR}/packaging/copyright.in)
 if(LAB_BUILT_IN_FONTS)

@@ -12,6 +12,7 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy
   desktop-file-utils dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   libxml2-utils
+  lintian appstream man-db groff-base python3-debian
 )
 
 missing=()
