@@ -61,6 +61,10 @@ lab_delivery_text(${LAB_DELIVERY_DIR}/copyright ${copyright_parts})
 # the folder the README's pictures are published in is known.
 set(LAB_METAINFO_SCREENSHOTS "")
 if(LAB_SCREENSHOTS_URL)
+  set(folder "${LAB_SCREENSHOTS_URL}")
+  if(NOT folder MATCHES "/$")
+    string(APPEND folder "/")
+  endif()
   set(shots
     "title.png|The title page|Титульный лист"
     "procedure.png|The procedure page|Ход работы"
@@ -78,7 +82,7 @@ if(LAB_SCREENSHOTS_URL)
       "    <screenshot${type}>\n"
       "      <caption>${caption}</caption>\n"
       "      <caption xml:lang=\"ru\">${caption_ru}</caption>\n"
-      "      <image type=\"source\" width=\"1584\" height=\"752\">${LAB_SCREENSHOTS_URL}${file}</image>\n"
+      "      <image type=\"source\">${folder}${file}</image>\n"
       "    </screenshot>\n")
     set(type "")
   endforeach()
