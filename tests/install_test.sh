@@ -134,9 +134,13 @@ from debian import copyright
 
 text, tree = sys.argv[1], pathlib.Path(sys.argv[2])
 doc = copyright.Copyright(open(text, encoding="utf-8"), strict=True)
-files = subprocess.run(["git", "-C", str(tree), "ls-files", "--cached", "--others",
-                        "--exclude-standard"], capture_output=True, text=True,
-                       check=True).stdout.split()
+listing = subprocess.run(["git", "-C", str(tree), "ls-files", "--cached", "--others",
+                          "--exclude-standard"], capture_output=True, text=True)
+if listing.returncode == 0:
+    files = listing.stdout.split()
+else:  # not a git checkout: the tree less its build folders
+    files = [str(f.relative_to(tree)) for f in tree.rglob("*") if f.is_file()
+             and not f.relative_to(tree).parts[0].startswith(("build", ".git"))]
 faults = []
 for paragraph in doc.all_files_paragraphs():
     for pattern in paragraph.files:
@@ -175,4 +179,4 @@ if [ "$failures" -ne 0 ]; then
   dpkg-deb -I "$deb" >&2
   exit 1
 fi
-echo "install_test: entry valid, .deb $(basename "$deb") depends on: $depends"
+echo "install_test: entry, metainfo and manual pages valid, lintian clean; .deb $(basename "$deb") depends on: $depends"
