@@ -7,6 +7,16 @@
 include(GNUInstallDirs)
 
 install(TARGETS parallel_lab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (cpack, `cmake --install --strip`) also drops the
+# compilers' .comment notes, as Debian's own strip step does.
+if(CMAKE_OBJCOPY AND NOT WIN32)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/parallel_lab\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
 
 if(UNIX AND NOT APPLE)
   include(${CMAKE_CURRENT_LIST_DIR}/delivery_texts.cmake)
