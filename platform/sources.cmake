@@ -24,6 +24,10 @@ set(PLATFORM_SOURCES
   platform/qt/fonts.cpp
   platform/qt/picture.cpp
   platform/qt/forms.cpp
+  platform/accessibility.h
+  platform/accessibility.cpp
+  platform/qt/accessibility.h
+  platform/qt/accessibility.cpp
 )
 
 # Windows: the system's own display settings and screen metrics. These
