@@ -170,9 +170,9 @@ shots=$scratch/shots/delivery/$app_id.metainfo.xml
 appstreamcli validate --no-net --pedantic "$shots" >"$scratch/appstream.log" 2>&1 ||
   { cat "$scratch/appstream.log" >&2; fail "metainfo with screenshots does not validate"; }
 listed=$(xmllint --xpath '//screenshot/image/text()' "$shots" | sed 's|.*/||' | sort)
-present=$(cd "$source_dir/docs/screens" && ls -1 ./*.png | sed 's|^\./||' | sort)
+present=$(find "$source_dir/docs/screens" -maxdepth 1 -name '*.png' -printf '%f\n' | sort)
 [ "$listed" = "$present" ] ||
-  fail "metainfo screenshots ($(echo $listed)) are not docs/screens ($(echo $present))"
+  fail "metainfo screenshots ($(tr '\n' ' ' <<<"$listed")) are not docs/screens ($(tr '\n' ' ' <<<"$present"))"
 
 if [ "$failures" -ne 0 ]; then
   echo "dpkg-deb -I:" >&2
