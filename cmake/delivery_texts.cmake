@@ -2,8 +2,8 @@
 # The texts delivered beside the program, made in <build>/delivery from
 # their sources: the manual pages (English, Russian) and the Debian
 # changelog, gzipped as Debian ships them (gzip -9n: no name, no time); the
-# DEP-5 copyright file; the AppStream metainfo. Each source's leading
-# "# SPDX-License-Identifier" line is the tree's own and is left out. The
+# DEP-5 copyright file; the AppStream metainfo. A source's leading "# "
+# lines (its SPDX line, a note) are the tree's own and are left out. The
 # copyright file names the fonts only when the tree builds them in.
 include(${CMAKE_CURRENT_LIST_DIR}/identity.cmake)
 

@@ -5,6 +5,7 @@
 # owns no domain, so both use example.org, the domain reserved for that
 # case; whoever publishes the package sets their own, e.g.
 #   -DLAB_PACKAGE_MAINTAINER="Name <mail@host>" -DLAB_APP_ID=org.host.parallel_lab
+include_guard(GLOBAL)
 set(LAB_PACKAGE_MAINTAINER "The parallel-lab authors <parallel-lab@example.org>"
   CACHE STRING "Maintainer of the Debian package and its changelog: Name <mail>")
 set(LAB_APP_ID org.example.parallel_lab
