@@ -22,4 +22,9 @@ set(PLATFORM_SOURCES
   platform/built_in_bytes.h
   platform/text_layout.h
   platform/text_layout.cpp
+  platform/accessibility.h
+  platform/accessibility.cpp
+  platform/window_fit.h
+  platform/window_fit.cpp
+  platform/edit_menu.h
 )

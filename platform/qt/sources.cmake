@@ -12,6 +12,10 @@ set(PLATFORM_QT_SOURCES
   platform/qt/built_in_bytes.cpp
   platform/qt/forms.cpp
   platform/qt/screen_size.cpp
+  platform/qt/accessibility.h
+  platform/qt/accessibility.cpp
+  platform/qt/scaled_window.h
+  platform/qt/scaled_window.cpp
   platform/display_xrandr.cpp
 )
 
