@@ -1,6 +1,6 @@
 // The bare Win32 window the program's start-up is measured against: a
-// dialog-border window with the program's caption and client size
-// (1584 × 752), white, centred, and nothing in it. It runs until closed.
+// dialog-border window with the program's caption and outer size
+// (1590 × 790), white, centred, and nothing in it. It runs until closed.
 // With "--display-mode" it first asks for 1600 × 900 as the program does,
 // which shows what that request alone costs.
 #include <windows.h>
@@ -39,10 +39,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int show) {
 
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   const DWORD ex_style = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
-  RECT frame{0, 0, 1584, 752};
-  AdjustWindowRectEx(&frame, style, FALSE, ex_style);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
+  const int width = 1590;
+  const int height = 790;
   const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   HWND window = CreateWindowExW(
