@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
-
 #include <algorithm>
 #include <climits>
 
@@ -26,6 +25,15 @@ FormWidget::FormWidget(TForm* owner) : QWidget(nullptr), owner_(owner) {
   setAutoFillBackground(true);
   // The window can hold the focus itself, but clicks never take it there.
   setFocusPolicy(Qt::NoFocus);
+}
+
+bool FormWidget::event(QEvent* event) {
+  if (event->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    QMetaObject::invokeMethod(
+        this, [] { decode_built_in_pictures(); }, Qt::QueuedConnection);
+  }
+  return QWidget::event(event);
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
@@ -231,27 +239,28 @@ ImageWidget::ImageWidget(TImage* owner, QWidget* parent)
 
 void ImageWidget::setPicture(const TPicture& picture) {
   picture_ = picture;  // keeps the shared pixels alive while shown
-  const DecodedImage* img = picture.Image();
-  if (!img) {
-    image_ = QImage();
-  } else {
-    // Pixels that are opaque or wholly clear, as every GIF and JPEG gives
-    // them, are already premultiplied: they are shown in place, so images
-    // that show one picture share its pixels instead of a copy each.
-    const bool premultiplied = picture.OpaqueOrClear();
-    const QImage in_place(reinterpret_cast<const uchar*>(img->argb.data()),
-                          img->width, img->height, img->width * 4,
-                          premultiplied ? QImage::Format_ARGB32_Premultiplied
-                                        : QImage::Format_ARGB32);
-    image_ = premultiplied
-                 ? in_place
-                 : in_place.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  }
+  image_ = QImage();   // made from the pixels when first painted
   update();
 }
 
 void ImageWidget::paintEvent(QPaintEvent*) {
-  if (image_.isNull()) return;
+  if (image_.isNull()) {
+    // Decodes the picture if no image showing it has been drawn yet.
+    const DecodedImage* img = picture_.Image();
+    if (!img) return;
+    // Pixels that are opaque or wholly clear, as every GIF and JPEG gives
+    // them, are already premultiplied: they are shown in place, so images
+    // that show one picture share its pixels instead of a copy each.
+    const bool premultiplied = picture_.OpaqueOrClear();
+    const QImage in_place(reinterpret_cast<const uchar*>(img->argb.data()),
+                          img->width, img->height, img->width * 4,
+                          premultiplied ? QImage::Format_ARGB32_Premultiplied
+                                        : QImage::Format_ARGB32);
+    image_ =
+        premultiplied
+            ? in_place
+            : in_place.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
   QPainter p(this);
   p.drawImage(0, 0, image_);
 }
