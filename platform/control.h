@@ -35,10 +35,10 @@ struct ControlProps {
   std::string name;
   int left = 0;
   int top = 0;
-  int width = 0;   // 0 with auto_size: the size comes from the content
+  int width = 0;  // 0 with auto_size: the size comes from the content
   int height = 0;
   std::string caption;  // caption or text, UTF-8
-  TFont font{};  // the window's own font unless a row names another
+  TFont font{};         // the window's own font unless a row names another
   TColor color = clWhite;
   bool visible = true;
   bool auto_size = true;     // labels and images
@@ -46,7 +46,7 @@ struct ControlProps {
   const char* picture = "";  // images: a built-in picture's name
   bool transparent = true;   // images
   TCursor cursor = TCursor::Default;
-  int max_length = 0;  // edits: typing limit, 0 for none
+  int max_length = 0;    // edits: typing limit, 0 for none
   TColor pen = clBlack;  // shapes
   bool filled = false;   // shapes: white fill
   int tab_order = -1;    // focusable controls; -1 keeps creation order
@@ -106,6 +106,12 @@ class TControl : public TObject {
   // Performs a click, exactly as the pupil's click would.
   virtual void Click();
 
+  // Finishes what the control left for later: a label on a page that is
+  // not shown sets its lines only once they are needed. Reading the
+  // control's position or size settles it first, so nothing outside ever
+  // sees the difference.
+  virtual void Settle() const {}
+
   TNotifyEvent OnClick;
 
   platform::Peer& peer() const { return *peer_; }
@@ -152,6 +158,11 @@ class TWinControl : public TControl {
 
   bool Focused() const;
   void SetFocus();
+
+  // Settles every control inside this one (see TControl::Settle). A frame
+  // does it when it widens from 0, before its content can be drawn; the
+  // window does it for all right after its first frame.
+  void SettleContent() const;
 
  protected:
   using TControl::TControl;

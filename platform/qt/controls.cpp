@@ -3,7 +3,6 @@
 // creation order below every windowed sibling.
 #include <QApplication>
 #include <QFontMetricsF>
-
 #include <cmath>
 
 #include "platform/ext_controls.h"
@@ -34,13 +33,30 @@ void TControl::ApplyCommon(const ControlProps& props) {
   w->setVisible(props.visible);
 }
 
-int TControl::Left() const { return platform::widget_of(*this)->x(); }
-int TControl::Top() const { return platform::widget_of(*this)->y(); }
-int TControl::Width() const { return platform::widget_of(*this)->width(); }
-int TControl::Height() const { return platform::widget_of(*this)->height(); }
+int TControl::Left() const {
+  Settle();
+  return platform::widget_of(*this)->x();
+}
+int TControl::Top() const {
+  Settle();
+  return platform::widget_of(*this)->y();
+}
+int TControl::Width() const {
+  Settle();
+  return platform::widget_of(*this)->width();
+}
+int TControl::Height() const {
+  Settle();
+  return platform::widget_of(*this)->height();
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  platform::widget_of(*this)->setGeometry(left, top, width, height);
+  QWidget* w = platform::widget_of(*this);
+  const bool widens = w->width() == 0 && width > 0;
+  w->setGeometry(left, top, width, height);
+  if (widens)
+    if (const auto* win = dynamic_cast<const TWinControl*>(this))
+      win->SettleContent();
 }
 void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
@@ -131,6 +147,14 @@ TControl* TWinControl::FindControl(const std::string& name) const {
   return nullptr;
 }
 
+void TWinControl::SettleContent() const {
+  for (const auto& child : children_) {
+    child->Settle();
+    if (const auto* win = dynamic_cast<const TWinControl*>(child.get()))
+      win->SettleContent();
+  }
+}
+
 bool TWinControl::Focused() const {
   return QApplication::focusWidget() == platform::widget_of(*this);
 }
@@ -184,11 +208,29 @@ void TLabel::SetText(const std::string& text) {
 
 void TLabel::FontChanged() { Fit(); }
 
+void TLabel::Settle() const {
+  if (!fit_pending_) return;
+  fit_pending_ = false;
+  LayOut();
+}
+
+// Lays the label out now if its page is shown, else when it settles.
+void TLabel::Fit() const {
+  if (!fit_ready_) return;
+  for (const TWinControl* p = Parent(); p; p = p->Parent()) {
+    if (p->Width() == 0) {
+      fit_pending_ = true;
+      return;
+    }
+  }
+  fit_pending_ = false;
+  LayOut();
+}
+
 // Sets the text into lines (see text_layout.h) and, with auto_size, takes
 // their size: a wrapping label keeps its width, any label takes the height
 // of its lines in the original face's line height.
-void TLabel::Fit() {
-  if (!fit_ready_) return;
+void TLabel::LayOut() const {
   auto* w = static_cast<platform::LabelWidget*>(platform::widget_of(*this));
   const QFontMetricsF fm(w->font());
   const auto measure = [&fm](std::string_view s) {

@@ -31,7 +31,12 @@ bool FormWidget::event(QEvent* event) {
   if (event->type() == QEvent::Paint && !painted_) {
     painted_ = true;
     QMetaObject::invokeMethod(
-        this, [] { decode_built_in_pictures(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+          owner_->SettleContent();
+          decode_built_in_pictures();
+        },
+        Qt::QueuedConnection);
   }
   return QWidget::event(event);
 }

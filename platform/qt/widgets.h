@@ -17,8 +17,9 @@ namespace platform {
 
 // The top-level window. Its key handler runs only when the window itself
 // holds the focus; keys that a focused control ignores do not travel here.
-// Once its first frame is painted, it has the built-in pictures that no
-// page has drawn yet decoded, in the next turn of the event loop.
+// Once its first frame is painted, the next turn of the event loop settles
+// every control (labels of the hidden pages set their lines) and decodes the
+// built-in pictures that no page has drawn yet.
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(TForm* owner);
