@@ -159,10 +159,12 @@ class TWinControl : public TControl {
   bool Focused() const;
   void SetFocus();
 
-  // Settles every control inside this one (see TControl::Settle). A frame
-  // does it when it widens from 0, before its content can be drawn; the
-  // window does it for all right after its first frame.
-  void SettleContent() const;
+  // Settles every control inside this one (see TControl::Settle), or with
+  // shown_only those outside frames that are 0 wide. A frame does it when
+  // it widens from 0, before its content can be drawn; the window does it
+  // for what it shows before it is first shown, and for everything right
+  // after its first frame.
+  void SettleContent(bool shown_only = false) const;
 
  protected:
   using TControl::TControl;

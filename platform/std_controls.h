@@ -29,9 +29,10 @@ class TSpeedButton : public TControl {
 
 // A transparent text label. With auto_size it takes the size of its text;
 // with word_wrap too it keeps its width and takes the height of the lines.
-// On a page that is not shown (a frame 0 wide) the lines are set only when
-// the label settles: when the page widens, when its bounds are read, or
-// right after the window's first frame.
+// Before the window is first shown, and on a page that is not shown (a
+// frame 0 wide), the lines are set only when the label settles: when the
+// page widens or the window is shown with the page, when its bounds are
+// read, or right after the window's first frame.
 class TLabel : public TControl {
  public:
   TLabel(TWinControl* parent, const ControlProps& props);

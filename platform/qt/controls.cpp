@@ -147,11 +147,12 @@ TControl* TWinControl::FindControl(const std::string& name) const {
   return nullptr;
 }
 
-void TWinControl::SettleContent() const {
+void TWinControl::SettleContent(bool shown_only) const {
   for (const auto& child : children_) {
+    const auto* win = dynamic_cast<const TWinControl*>(child.get());
+    if (shown_only && win && win->Width() == 0) continue;
     child->Settle();
-    if (const auto* win = dynamic_cast<const TWinControl*>(child.get()))
-      win->SettleContent();
+    if (win) win->SettleContent(shown_only);
   }
 }
 
@@ -214,17 +215,15 @@ void TLabel::Settle() const {
   LayOut();
 }
 
-// Lays the label out now if its page is shown, else when it settles.
+// Lays the label out now if the pupil could see it, else when it settles:
+// before the window is first shown, or while its page is 0 wide.
 void TLabel::Fit() const {
   if (!fit_ready_) return;
-  for (const TWinControl* p = Parent(); p; p = p->Parent()) {
-    if (p->Width() == 0) {
-      fit_pending_ = true;
-      return;
-    }
-  }
-  fit_pending_ = false;
-  LayOut();
+  bool hidden = !platform::widget_of(*this)->window()->isVisible();
+  for (const TWinControl* p = Parent(); p && !hidden; p = p->Parent())
+    hidden = p->Width() == 0;
+  fit_pending_ = hidden;
+  if (!hidden) LayOut();
 }
 
 // Sets the text into lines (see text_layout.h) and, with auto_size, takes
