@@ -11,7 +11,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils x11-xserver-utils
   xserver-xorg-core xserver-xorg-video-dummy
   desktop-file-utils dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
-  libxml2-utils
+  libxml2-utils valgrind
 )
 
 missing=()
