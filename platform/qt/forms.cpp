@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <algorithm>
 #include <climits>
@@ -11,6 +13,7 @@
 #include <cstring>
 
 #include "platform/display_settings.h"
+#include "platform/picture.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/widgets.h"
 
@@ -68,9 +71,15 @@ TForm::TForm(const FormProps& props)
   pal.setColor(QPalette::Window, platform::to_qcolor(props.color));
   w->setPalette(pal);
   w->setFixedSize(props.client_width, props.client_height);
-  if (props.icon && *props.icon)
-    w->setWindowIcon(
-        QIcon(QStringLiteral(":/pictures/") + QString::fromUtf8(props.icon)));
+  // Decoded by the layer: the toolkit's image reader would load every
+  // image-format plugin to ask it about the file first.
+  if (props.icon && *props.icon) {
+    const TPicture icon = TPicture::BuiltIn(props.icon);
+    if (const DecodedImage* img = icon.Image())
+      w->setWindowIcon(QIcon(QPixmap::fromImage(
+          QImage(reinterpret_cast<const uchar*>(img->argb.data()), img->width,
+                 img->height, img->width * 4, QImage::Format_ARGB32))));
+  }
   SetText(props.caption);
 }
 
