@@ -18,9 +18,11 @@ struct TPicture::Source {
   bool opaque_or_clear = false;
 
   void Keep(DecodedImage decoded) {
-    opaque_or_clear = std::all_of(
-        decoded.argb.begin(), decoded.argb.end(),
-        [](std::uint32_t px) { return px >= 0xFF000000u || px == 0; });
+    opaque_or_clear = decoded.opaque_or_clear ||
+                      std::all_of(decoded.argb.begin(), decoded.argb.end(),
+                                  [](std::uint32_t px) {
+                                    return px >= 0xFF000000u || px == 0;
+                                  });
     image.emplace(std::move(decoded));
     bytes = {};
   }

@@ -48,6 +48,9 @@ struct DecodedImage {
   // 0xAARRGGBB, row by row.
   std::vector<std::uint32_t, platform::UninitializedAllocator<std::uint32_t>>
       argb;
+  // Set by a decoder whose pixels are all wholly opaque or wholly clear (GIF
+  // and JPEG give no other); false leaves the pixels to be looked at.
+  bool opaque_or_clear = false;
 };
 
 class TPicture {

@@ -98,6 +98,7 @@ bool decode_gif(std::span<const std::uint8_t> bytes, DecodedImage& out,
   out.width = w;
   out.height = h;
   out.has_transparency = gcb.TransparentColor != NO_TRANSPARENT_COLOR;
+  out.opaque_or_clear = true;  // each table entry is opaque or 0
   out.argb.resize(static_cast<std::size_t>(w) * h);
   std::uint32_t* pixels = out.argb.data();
   // Whatever the image leaves of its screen is clear.
@@ -231,6 +232,7 @@ bool decode_jpeg(std::span<const std::uint8_t> bytes, DecodedImage& out,
   out.width = w;
   out.height = h;
   out.has_transparency = false;
+  out.opaque_or_clear = true;
   return true;
 }
 
