@@ -386,19 +386,23 @@ TEST_F(BenchWindowTest, OnlyTheSwitchPictureIsClickable) {
 
 // The pictures of the hidden pages are decoded only after the window's
 // first frame; a click on "задание" that comes before that, in the first
-// turn of the event loop, still finds the whole bench: every picture drawn,
-// the needles at zero, pixel for pixel the bench of a window that had all
-// the time it wanted.
+// turn of the event loop, still finds the whole bench: every control where
+// it belongs (the images sized to pictures not yet decoded), every picture
+// drawn, the needles at zero, pixel for pixel the bench of a window that had
+// all the time it wanted.
 TEST_F(BenchWindowTest, TaskPageClickedAtOnceShowsTheWholeBench) {
   platform::forget_built_in_pictures();
   platform::set_screen_size_override(std::pair{1920, 1080});
   Application.CreateForm(mainForm);
   TmainForm& f = form();
   int pending_at_click = -1;
+  std::vector<QRect> bounds_at_click;
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
       [&] {
         pending_at_click = platform::built_in_pictures_pending();
+        for (const auto& c : f.GB2->Controls())
+          bounds_at_click.push_back(Bounds(c.get()));
         Click(f.Btn_exp1);
       },
       Qt::QueuedConnection);
@@ -424,6 +428,10 @@ TEST_F(BenchWindowTest, TaskPageClickedAtOnceShowsTheWholeBench) {
   Destroy();
   StartOnBench();
   QTest::qWait(20);
+  std::vector<QRect> settled;
+  for (const auto& c : form().GB2->Controls())
+    settled.push_back(Bounds(c.get()));
+  EXPECT_EQ(bounds_at_click, settled);
   EXPECT_EQ(at_once, GrabPage());
 }
 
