@@ -419,10 +419,17 @@ TEST_F(BenchWindowTest, TaskPageClickedAtOnceShowsTheWholeBench) {
   for (const auto& [needle, picture] : zero)
     EXPECT_EQ(needle->Picture().Image(), picture->Picture().Image())
         << needle->Name();
-  for (const auto& c : f.GB2->Controls()) {
-    const auto* image = dynamic_cast<const TImage*>(c.get());
-    if (!image || !image->Visible()) continue;
-    EXPECT_TRUE(image->Picture().Decoded()) << image->Name();
+  for (std::size_t i = 0; i < f.GB2->Controls().size(); ++i) {
+    const auto* image = dynamic_cast<const TImage*>(f.GB2->Controls()[i].get());
+    if (!image) continue;
+    if (image->Visible()) {
+      EXPECT_TRUE(image->Picture().Decoded()) << image->Name();
+    }
+    const DecodedImage* pixels = image->Picture().Image();
+    if (image->AutoSize() && pixels) {
+      EXPECT_EQ(bounds_at_click[i].size(), QSize(pixels->width, pixels->height))
+          << image->Name();
+    }
   }
 
   Destroy();
