@@ -25,6 +25,23 @@ using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
 
 enum class TCursor { Default, HandPoint };
 
+// What a screen reader is told a control is (see platform/accessibility.h).
+// Auto takes the role of the control's kind: window, panel (page frame),
+// button, label, image or entry field. Hidden leaves a control out of the
+// accessible tree (rectangles, needles, the picture store: decoration).
+// Toggle is a two-state button, such as the circuit switch.
+enum class TAccessibleRole {
+  Auto,
+  Hidden,
+  Window,
+  Panel,
+  Button,
+  Toggle,
+  Label,
+  Image,
+  Entry
+};
+
 namespace platform {
 class Peer;
 }
@@ -52,9 +69,12 @@ struct ControlProps {
   int tab_order = -1;    // focusable controls; -1 keeps creation order
   TNotifyEvent on_click{};
   TKeyPressEvent on_key_press{};
-  // What a screen reader calls the control (UTF-8); empty leaves the
-  // toolkit's own. Never drawn.
+  // What a screen reader calls the control (UTF-8); empty takes the
+  // control's caption or text. Never drawn.
   std::string accessible_name{};
+  // What a screen reader says after the name (UTF-8). Never drawn.
+  std::string accessible_description{};
+  TAccessibleRole accessible_role = TAccessibleRole::Auto;
 };
 
 class TControl : public TObject {
@@ -106,6 +126,21 @@ class TControl : public TObject {
   // Performs a click, exactly as the pupil's click would.
   virtual void Click();
 
+  // What a screen reader is told about the control; nothing here is drawn.
+  // The role is never Auto; the name is the definition's, else the caption
+  // or a label's text with its line breaks as spaces.
+  TAccessibleRole AccessibleRole() const;
+  // The role of the control's kind, taken when the definition says Auto.
+  virtual TAccessibleRole KindAccessibleRole() const = 0;
+  std::string AccessibleName() const;
+  const std::string& AccessibleDescription() const {
+    return accessible_description_;
+  }
+  void SetAccessibleDescription(const std::string& description);
+  // A toggle's state (the switch closed); false for other controls.
+  bool AccessibleChecked() const { return accessible_checked_; }
+  void SetAccessibleChecked(bool checked);
+
   // Finishes what the control left for later: a label on a page that is
   // not shown sets its lines only once they are needed. Reading the
   // control's position or size settles it first, so nothing outside ever
@@ -130,6 +165,10 @@ class TControl : public TObject {
   TColor color_ = clWhite;
   TCursor cursor_ = TCursor::Default;
   int tab_order_ = -1;
+  std::string accessible_name_;
+  std::string accessible_description_;
+  TAccessibleRole accessible_role_ = TAccessibleRole::Auto;
+  bool accessible_checked_ = false;
   std::unique_ptr<platform::Peer> peer_;
 };
 

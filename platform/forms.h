@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/control.h"
@@ -38,6 +38,9 @@ class TForm : public TWinControl {
   explicit TForm(const FormProps& props);
   ~TForm() override;
   const char* KindName() const override { return "TForm"; }
+  TAccessibleRole KindAccessibleRole() const override {
+    return TAccessibleRole::Window;
+  }
 
   std::string Text() const override;
   void SetText(const std::string& caption) override;
