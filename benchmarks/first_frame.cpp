@@ -6,9 +6,12 @@
 // that moment (VmHWM), so work done after the first frame is not counted.
 #include "benchmarks/first_frame.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPalette>
+#include <QScreen>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
@@ -86,4 +89,20 @@ class FirstFrameFilter : public QObject {
 
 void quit_on_first_frame(QWidget* window, std::function<bool()> ready) {
   window->installEventFilter(new FirstFrameFilter(window, std::move(ready)));
+}
+
+void make_reference_window(QWidget& window) {
+  window.setWindowTitle(QStringLiteral("Лабораторные работы, 8 класс"));
+  window.setFixedSize(1584, 752);
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  window.setPalette(palette);
+}
+
+int show_until_first_frame(QWidget& window) {
+  const QRect screen = QApplication::primaryScreen()->geometry();
+  window.move((screen.width() - 1590) / 2, (screen.height() - 790) / 2);
+  quit_on_first_frame(&window);
+  window.show();
+  return QApplication::exec();
 }

@@ -16,3 +16,11 @@ class QWidget;
 //   ready_us <microseconds since the Unix epoch>
 // and ends the process.
 void quit_on_first_frame(QWidget* window, std::function<bool()> ready = {});
+
+// Gives `window` what every reference harness shares with the program's
+// window: its caption, its client size and a white background.
+void make_reference_window(QWidget& window);
+
+// Places `window` where the program's 1590 × 790 window is centred, arms
+// the probe, shows it and runs the loop.
+int show_until_first_frame(QWidget& window);

@@ -4,8 +4,6 @@
 // It ends on its first painted frame and takes no command-line arguments.
 #include <QApplication>
 #include <QLabel>
-#include <QPalette>
-#include <QScreen>
 #include <QWidget>
 
 #include "benchmarks/first_frame.h"
@@ -17,21 +15,12 @@ int main() {
   QApplication app(argc, argv);
 
   QWidget window;
-  window.setWindowTitle(QStringLiteral("Лабораторные работы, 8 класс"));
-  window.setFixedSize(1584, 752);
-  QPalette palette = window.palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  window.setPalette(palette);
+  make_reference_window(window);
   QLabel label(QStringLiteral("Изучение параллельного соединения проводников"),
                &window);
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(24);
   label.setFont(font);
   label.move(16, 16);
-  const QRect screen = QApplication::primaryScreen()->geometry();
-  window.move((screen.width() - 1590) / 2, (screen.height() - 790) / 2);
-
-  quit_on_first_frame(&window);
-  window.show();
-  return QApplication::exec();
+  return show_until_first_frame(window);
 }

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 
 #include "benchmarks/first_frame.h"
@@ -95,11 +94,7 @@ int main() {
   QApplication app(argc, argv);
 
   QWidget window;
-  window.setWindowTitle(QStringLiteral("Лабораторные работы, 8 класс"));
-  window.setFixedSize(1584, 752);
-  QPalette palette = window.palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  window.setPalette(palette);
+  make_reference_window(window);
   window.setFont(face("Liberation Sans", 11));
 
   const QFont arial24 = face("Liberation Sans", 24);
@@ -207,9 +202,5 @@ int main() {
   bench->hide();
   procedure->hide();
 
-  const QRect screen = QApplication::primaryScreen()->geometry();
-  window.move((screen.width() - 1590) / 2, (screen.height() - 790) / 2);
-  quit_on_first_frame(&window);
-  window.show();
-  return QApplication::exec();
+  return show_until_first_frame(window);
 }
