@@ -57,9 +57,8 @@ LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
   std::memcpy(&request.mode, mode, sizeof(DEVMODEA));
   request.flags = flags;
   platform::requests().push_back(request);
-  const LONG result = platform::backend()
-                          ? platform::backend()(*mode, flags)
-                          : xrandr_change_display(*mode, flags);
+  const LONG result = platform::backend() ? platform::backend()(*mode, flags)
+                                          : xrandr_change_display(*mode, flags);
   if (result == DISP_CHANGE_SUCCESSFUL)
     platform::applied() = std::pair{mode->dmPelsWidth, mode->dmPelsHeight};
   return result;

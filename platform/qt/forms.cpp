@@ -1,8 +1,9 @@
 // The window and the application object on the toolkit.
+#include "platform/forms.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QStyleFactory>
-
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -10,7 +11,6 @@
 #include <cstring>
 
 #include "platform/display_settings.h"
-#include "platform/forms.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/widgets.h"
 
@@ -72,9 +72,9 @@ void destroy_main_form_at_exit() {
 }  // namespace
 
 TForm::TForm(const FormProps& props)
-    : TWinControl(nullptr, ControlProps{.name = "", .font = props.font},
-                  std::make_unique<platform::Peer>(
-                      new platform::FormWidget(this))),
+    : TWinControl(
+          nullptr, ControlProps{.name = "", .font = props.font},
+          std::make_unique<platform::Peer>(new platform::FormWidget(this))),
       centered_(props.centered) {
   QWidget* w = platform::widget_of(*this);
   SetFont(props.font);
@@ -84,8 +84,8 @@ TForm::TForm(const FormProps& props)
   w->setPalette(pal);
   w->setFixedSize(props.client_width, props.client_height);
   if (props.icon && *props.icon)
-    w->setWindowIcon(QIcon(QStringLiteral(":/pictures/") +
-                           QString::fromUtf8(props.icon)));
+    w->setWindowIcon(
+        QIcon(QStringLiteral(":/pictures/") + QString::fromUtf8(props.icon)));
   SetText(props.caption);
 }
 
