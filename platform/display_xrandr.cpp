@@ -54,9 +54,9 @@ void forget_kept_size(Display* display, Window root) {
     XDeleteProperty(display, root, atom);
 }
 
-LONG change_screen_size(Display* display, DisplaySize wanted_size) {
+LONG change_screen_size(Display* display, platform::XErrorTrap& trap,
+                        DisplaySize wanted_size) {
   const Window root = DefaultRootWindow(display);
-  platform::XErrorTrap trap(display);
   XRRScreenConfiguration* config = XRRGetScreenInfo(display, root);
   if (!config) return DISP_CHANGE_FAILED;
   int count = 0;
@@ -82,8 +82,9 @@ LONG change_screen_size(Display* display, DisplaySize wanted_size) {
     const Status status =
         XRRSetScreenConfig(display, config, root, static_cast<SizeID>(wanted),
                            rotation, CurrentTime);
-    result = (status == Success && !trap.Failed()) ? DISP_CHANGE_SUCCESSFUL
-                                                   : DISP_CHANGE_FAILED;
+    result = (status == Success && !trap.Failed(display))
+                 ? DISP_CHANGE_SUCCESSFUL
+                 : DISP_CHANGE_FAILED;
   }
   XRRFreeScreenConfigInfo(config);
   if (result == DISP_CHANGE_SUCCESSFUL && step.forget)
@@ -96,27 +97,27 @@ LONG change_screen_size(Display* display, DisplaySize wanted_size) {
 LONG xrandr_change_display(const DEVMODEA& mode, DWORD) {
   const DWORD size_fields = DM_PELSWIDTH | DM_PELSHEIGHT;
   if ((mode.dmFields & size_fields) != size_fields) return DISP_CHANGE_BADMODE;
+  platform::XErrorTrap trap;
   Display* display = platform::open_x_connection();
   if (!display) return DISP_CHANGE_FAILED;
   int event_base = 0;
   int error_base = 0;
   const LONG result =
       XRRQueryExtension(display, &event_base, &error_base)
-          ? change_screen_size(display, {mode.dmPelsWidth, mode.dmPelsHeight})
+          ? change_screen_size(display, trap,
+                               {mode.dmPelsWidth, mode.dmPelsHeight})
           : DISP_CHANGE_FAILED;
   XCloseDisplay(display);
   return result;
 }
 
 std::optional<platform::DisplaySize> platform::system_kept_display_size() {
+  XErrorTrap trap;
   Display* display = open_x_connection();
   if (!display) return std::nullopt;
-  std::optional<DisplaySize> size;
-  {
-    XErrorTrap trap(display);
-    size = read_kept_size(display, DefaultRootWindow(display));
-    if (trap.Failed()) size.reset();
-  }
+  std::optional<DisplaySize> size =
+      read_kept_size(display, DefaultRootWindow(display));
+  if (trap.Failed(display)) size.reset();
   XCloseDisplay(display);
   return size;
 }

@@ -5,16 +5,21 @@
 namespace platform {
 namespace {
 
-bool g_x_error = false;
+bool g_failed = false;
 
 int note_x_error(Display*, XErrorEvent*) {
-  g_x_error = true;
+  g_failed = true;
   return 0;
 }
 
-// Xlib calls this after the process's IO-error handler (the toolkit's,
-// which reports the broken connection) instead of exit(): the connection
-// is dead, its calls fail, and the caller goes on.
+// Returning, instead of exiting as Xlib's default does, leaves the
+// connection dead: its calls fail and the job goes on to its end.
+int note_broken_connection(Display*) {
+  g_failed = true;
+  return 0;
+}
+
+// Xlib calls this after the IO-error handler instead of exit().
 void keep_running(Display*, void*) {}
 
 }  // namespace
@@ -26,25 +31,27 @@ Display* open_x_connection() {
 }
 
 bool x_display_reachable() {
+  XErrorTrap trap;
   Display* display = open_x_connection();
   if (!display) return false;
   XCloseDisplay(display);
   return true;
 }
 
-XErrorTrap::XErrorTrap(Display* display)
-    : display_(display), previous_(XSetErrorHandler(note_x_error)) {
-  g_x_error = false;
+XErrorTrap::XErrorTrap()
+    : previous_(XSetErrorHandler(note_x_error)),
+      previous_io_(XSetIOErrorHandler(note_broken_connection)) {
+  g_failed = false;
 }
 
 XErrorTrap::~XErrorTrap() {
-  XSync(display_, False);
+  XSetIOErrorHandler(previous_io_);
   XSetErrorHandler(previous_);
 }
 
-bool XErrorTrap::Failed() {
-  XSync(display_, False);
-  return g_x_error;
+bool XErrorTrap::Failed(Display* display) {
+  XSync(display, False);
+  return g_failed;
 }
 
 }  // namespace platform

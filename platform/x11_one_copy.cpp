@@ -55,45 +55,43 @@ void show_window(Display* display, Window window) {
 }  // namespace
 
 bool x_show_running_copy() {
+  XErrorTrap trap;
   Display* display = open_x_connection();
   if (!display) return false;
   const Window root = DefaultRootWindow(display);
   const Atom running = running_atom(display);
-  bool another = false;
-  {
-    XErrorTrap trap(display);
-    // Looking for an owner and becoming it is one step for the server: no
-    // other client's request runs in between.
-    XGrabServer(display);
-    const Window owner = XGetSelectionOwner(display, running);
-    Window shown = None;
-    if (owner == None) {
-      g_owner = XCreateWindow(display, root, -1, -1, 1, 1, 0, CopyFromParent,
-                              InputOnly, CopyFromParent, 0, nullptr);
-      XSetSelectionOwner(display, running, g_owner, CurrentTime);
-    } else {
-      another = true;
-      shown = published_window(display, owner);
-    }
-    XUngrabServer(display);
-    // A window that has just gone is an error caught here, nothing more.
-    if (shown != None) show_window(display, shown);
+  // Looking for an owner and becoming it is one step for the server: no
+  // other client's request runs in between.
+  XGrabServer(display);
+  const Window owner = XGetSelectionOwner(display, running);
+  Window shown = None;
+  if (owner == None) {
+    g_owner = XCreateWindow(display, root, -1, -1, 1, 1, 0, CopyFromParent,
+                            InputOnly, CopyFromParent, 0, nullptr);
+    XSetSelectionOwner(display, running, g_owner, CurrentTime);
+  } else {
+    shown = published_window(display, owner);
   }
-  if (!another) {
+  XUngrabServer(display);
+  if (owner == None) {
+    trap.Failed(display);  // the selection is ours once the server answers
     g_lock = display;
     return false;
   }
+  // A window that has just gone is an error caught here, nothing more.
+  if (shown != None) show_window(display, shown);
   XCloseDisplay(display);
   return true;
 }
 
 void x_publish_main_window(unsigned long window) {
   if (!g_lock) return;
+  XErrorTrap trap;
   const unsigned long value = window;
   XChangeProperty(g_lock, g_owner, window_atom(g_lock), XA_WINDOW, 32,
                   PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&value), 1);
-  XFlush(g_lock);
+  trap.Failed(g_lock);
 }
 
 }  // namespace platform
