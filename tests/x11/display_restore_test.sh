@@ -4,7 +4,8 @@
 # 1920x1080, sees 1600x900 while the program runs (the size before kept on
 # the root window), ends the program its way and expects 1920x1080 again,
 # with nothing left kept:
-#   SIGTERM, SIGINT, SIGHUP, SIGQUIT: the window closes as by its close box;
+#   SIGTERM, SIGINT, SIGHUP, SIGQUIT: the window closes as by its close box
+#     (SIGTERM also while the program starts);
 #   a lost connection (xkill): the toolkit's status 1, the size still back;
 #   a second copy while the first runs: it shows the first's window and
 #     ends at once, asking nothing; the first closed after it, or told to
@@ -58,6 +59,22 @@ for signal in TERM INT HUP QUIT; do
   expect_kept 1920x1080 "SIG$signal: running"
   [ "$signal" = HUP ] && press_button "задание"  # any page will do
   end_by_signal "$signal" 1920x1080
+done
+
+# SIGTERM while the program is still starting: before it has changed
+# anything it just ends (143); after, its window closes once shown (0).
+for delay in 0.1 0.3 0.6; do
+  env --default-signal "$program" >"$SCRATCH/program.log" 2>&1 &
+  PROGRAM_PID=$!
+  sleep "$delay"
+  kill -s TERM "$PROGRAM_PID"
+  status=0
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=
+  [ "$status" -eq 0 ] || [ "$status" -eq 143 ] ||
+    fail "SIGTERM ${delay}s after the start: status $status"
+  expect_screen_size 1920x1080 "SIGTERM ${delay}s after the start (status $status)"
+  expect_kept nothing "SIGTERM ${delay}s after the start"
 done
 
 start_as_from_desktop
