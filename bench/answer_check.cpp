@@ -39,10 +39,12 @@ bool is_expected_answer(std::string_view text, std::string_view expected) {
 bool judge_field(TEdit& field, std::string_view expected) {
   if (is_expected_answer(field.Text(), expected)) {
     field.SetFontColor(clGreen);
+    field.SetAccessibleDescription(std::string(kRightVerdict));
     return true;
   }
   field.SetFontColor(clRed);
   field.SetText(std::string(kWrongMark));
+  field.SetAccessibleDescription(std::string(kWrongVerdict));
   return false;
 }
 

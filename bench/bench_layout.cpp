@@ -16,19 +16,24 @@ const TFont kDone = {.name = "Arial", .height = -24, .color = clGreen};
 const TFont kDivisionLabel = {
     .name = "MS Sans Serif", .height = -19, .color = clBlack};
 
-// A picture of the apparatus: sized to its picture and transparent.
+// A picture of the apparatus: sized to its picture and transparent. A
+// screen reader calls it by the words the equipment line and the procedure
+// use for what it shows.
 ControlProps picture(const char* name, int left, int top, int width, int height,
-                     const char* file) {
+                     const char* file, const char* accessible_name,
+                     const char* accessible_description = "") {
   return {.name = name,
           .left = left,
           .top = top,
           .width = width,
           .height = height,
-          .picture = file};
+          .picture = file,
+          .accessible_name = accessible_name,
+          .accessible_description = accessible_description};
 }
 
 // A picture-store image: never shown; it only holds a picture that is
-// copied into a visible image.
+// copied into a visible image. Not in the accessible tree.
 ControlProps store(const char* name, int left, int top, int width, int height,
                    const char* file, bool auto_size = true) {
   return {.name = name,
@@ -38,18 +43,25 @@ ControlProps store(const char* name, int left, int top, int width, int height,
           .height = height,
           .visible = false,
           .auto_size = auto_size,
-          .picture = file};
+          .picture = file,
+          .accessible_role = TAccessibleRole::Hidden};
 }
 
 // A needle image: empty until the bench is reset, then sized to whichever
 // needle picture it is given. It starts where the needle at zero stands.
+// Not in the accessible tree: it is part of its meter's picture.
 ControlProps needle(const char* name, int left, int top) {
-  return {.name = name, .left = left, .top = top};
+  return {.name = name,
+          .left = left,
+          .top = top,
+          .accessible_role = TAccessibleRole::Hidden};
 }
 
-// A "проверить" button: a speed button, so it never takes the focus.
+// A "проверить" button: a speed button, so it never takes the focus. A
+// screen reader tells the two apart by what each judges, in the page's
+// words.
 ControlProps check_button(const char* name, int left, int top, int width,
-                          TNotifyEvent handler) {
+                          TNotifyEvent handler, const char* judges) {
   return {.name = name,
           .left = left,
           .top = top,
@@ -58,7 +70,8 @@ ControlProps check_button(const char* name, int left, int top, int width,
           .caption = "проверить",
           .font = kArial24,
           .on_click = std::move(handler),
-          .accessible_name = "проверить"};
+          .accessible_name = "проверить",
+          .accessible_description = judges};
 }
 
 // An entry field: flat, empty, Arial 24 px, with its own key filter. Its
@@ -91,35 +104,35 @@ void define_bench(TmainForm& f) {
   // clang-format off
 
   // Graphic controls, in drawing order from bottom to top.
-  f.Image5 = page->Add<TImage>({.name = "Image5", .left = 528, .top = 568, .width = 731, .height = 105, .picture = "results_table.gif", .transparent = false});
+  f.Image5 = page->Add<TImage>({.name = "Image5", .left = 528, .top = 568, .width = 731, .height = 105, .picture = "results_table.gif", .transparent = false, .accessible_name = "таблица", .accessible_description = "I1, А; I2, А; I, А; U, В; R1, Ом; R2, Ом; R, Ом"});
   f.Lbl_rez = page->Add<TLabel>({.name = "Lbl_rez", .left = 1240, .top = 32, .width = 279, .height = 81, .caption = "Результаты измерений и вычислений занесите в таблицу", .font = kPrompt, .visible = false, .word_wrap = true});
-  f.Btn_prov = page->Add<TSpeedButton>(check_button("Btn_prov", 1376, 119, 160, f.on(&F::Btn_provClick)));
+  f.Btn_prov = page->Add<TSpeedButton>(check_button("Btn_prov", 1376, 119, 160, f.on(&F::Btn_provClick), "Результаты измерений и вычислений"));
   f.Btn_povt = page->Add<TSpeedButton>({.name = "Btn_povt", .left = 1376, .top = 158, .width = 160, .height = 28, .caption = "повторить", .font = kArial24, .on_click = f.on(&F::Btn_povtClick), .accessible_name = "повторить"});
   f.Lbl_gotov = page->Add<TLabel>({.name = "Lbl_gotov", .left = 1264, .top = 568, .width = 73, .height = 27, .caption = "Готово", .font = kDone, .visible = false});
-  f.Img_R1 = page->Add<TImage>(picture("Img_R1", 536, 424, 206, 98, "resistor.gif"));
-  f.Img_R2 = page->Add<TImage>(picture("Img_R2", 536, 312, 206, 98, "resistor.gif"));
-  f.Img_ist = page->Add<TImage>(picture("Img_ist", 1040, 280, 155, 193, "battery.gif"));
+  f.Img_R1 = page->Add<TImage>(picture("Img_R1", 536, 424, 206, 98, "resistor.gif", "первый проводник"));
+  f.Img_R2 = page->Add<TImage>(picture("Img_R2", 536, 312, 206, 98, "resistor.gif", "второй проводник"));
+  f.Img_ist = page->Add<TImage>(picture("Img_ist", 1040, 280, 155, 193, "battery.gif", "батарейка"));
   f.Img_kl1 = page->Add<TImage>(store("Img_kl1", 34, 284, 23, 154, "switch_open.gif", false));
   f.Img_kl2 = page->Add<TImage>(store("Img_kl2", 0, 288, 33, 153, "switch_closed.gif", false));
-  f.Img_AV = page->Add<TImage>(picture("Img_AV", 802, 232, 188, 257, "ammeter.gif"));
+  f.Img_AV = page->Add<TImage>(picture("Img_AV", 802, 232, 188, 257, "ammeter.gif", "амперметр А"));
   f.Img_A0 = page->Add<TImage>(store("Img_A0", 1240, 498, 41, 24, "needle_ammeter_zero.gif"));
   f.Img_A1 = page->Add<TImage>(store("Img_A1", 1238, 102, 35, 47, "needle_a1_1_6.gif"));
   f.Img_V0 = page->Add<TImage>(store("Img_V0", 1240, 530, 42, 24, "needle_voltmeter_zero.gif"));
   f.Img_A3 = page->Add<TImage>(store("Img_A3", 1240, 202, 35, 21, "needle_a_2.gif"));
   f.Img_V1 = page->Add<TImage>(store("Img_V1", 1240, 226, 37, 44, "needle_v_5.gif"));
   f.Img_A2 = page->Add<TImage>(store("Img_A2", 1240, 154, 32, 46, "needle_a2_0_4.gif"));
-  f.Image4 = page->Add<TImage>(picture("Image4", 545, 48, 188, 257, "voltmeter.gif"));
-  f.Image6 = page->Add<TImage>(picture("Image6", 288, 112, 188, 257, "ammeter.gif"));
-  f.Image7 = page->Add<TImage>(picture("Image7", 288, 392, 188, 257, "ammeter.gif"));
+  f.Image4 = page->Add<TImage>(picture("Image4", 545, 48, 188, 257, "voltmeter.gif", "вольтметр"));
+  f.Image6 = page->Add<TImage>(picture("Image6", 288, 112, 188, 257, "ammeter.gif", "амперметр А1"));
+  f.Image7 = page->Add<TImage>(picture("Image7", 288, 392, 188, 257, "ammeter.gif", "амперметр А2"));
   f.Img_str_A = page->Add<TImage>(needle("Img_str_A", 829, 323));
   f.Img_str_V = page->Add<TImage>(needle("Img_str_V", 571, 139));
   f.Img_str_A1 = page->Add<TImage>(needle("Img_str_A1", 316, 203));
   f.Img_str_A2 = page->Add<TImage>(needle("Img_str_A2", 316, 483));
   f.Label8 = page->Add<TLabel>({.name = "Label8", .left = 56, .top = 384, .width = 125, .height = 120, .caption = "Цена деления\r\nамперметра:\r\n\r\n\r\nвольтметра:", .font = kDivisionLabel});
-  f.Img_fon = page->Add<TImage>(picture("Img_fon", 44, 29, 1184, 517, "wiring.gif"));
-  f.Img_klch = page->Add<TImage>({.name = "Img_klch", .left = 56, .top = 118, .width = 166, .height = 153, .picture = "switch_open.gif", .cursor = TCursor::HandPoint, .on_click = f.on(&F::Img_klchClick), .accessible_name = "ключ"});
-  f.Btn_pr = page->Add<TSpeedButton>(check_button("Btn_pr", 56, 552, 121, f.on(&F::Btn_prClick)));
-  f.Img_Ach = page->Add<TImage>(picture("Img_Ach", 837, 45, 360, 184, "circuit_diagram.gif"));
+  f.Img_fon = page->Add<TImage>(picture("Img_fon", 44, 29, 1184, 517, "wiring.gif", "соединительные провода"));
+  f.Img_klch = page->Add<TImage>({.name = "Img_klch", .left = 56, .top = 118, .width = 166, .height = 153, .picture = "switch_open.gif", .cursor = TCursor::HandPoint, .on_click = f.on(&F::Img_klchClick), .accessible_name = "ключ", .accessible_role = TAccessibleRole::Toggle});
+  f.Btn_pr = page->Add<TSpeedButton>(check_button("Btn_pr", 56, 552, 121, f.on(&F::Btn_prClick), "Цена деления"));
+  f.Img_Ach = page->Add<TImage>(picture("Img_Ach", 837, 45, 360, 184, "circuit_diagram.gif", "схема электрической цепи", "состоящей из источника электрического тока, ключа и двух проводников, соединённых параллельно"));
 
   // Entry fields, in tab order. The table's four measured values take at
   // most five typed characters; the limit is for typing only.

@@ -1,7 +1,7 @@
 // The bench's program state and the reset that puts the whole bench at
 // rest: switch open, needles at zero, prompt and "Готово" hidden, all nine
-// fields empty in black, all table flags down. The reset reaches the
-// controls through mainForm, since it also runs from FormCreate.
+// fields empty in black with no verdict, all table flags down. The reset
+// reaches the controls through mainForm, since it also runs from FormCreate.
 #include "bench/bench_state.h"
 
 #include "app/main_form.h"
@@ -23,6 +23,9 @@ void reset_bench() {
                       f.Edit5, f.Edit6, f.Edit7};
   for (TEdit* cell : table) cell->SetText("");
   for (TEdit* cell : table) cell->SetFontColor(clBlack);
+  // No verdict is left for a screen reader either.
+  for (TEdit* value : division) value->SetAccessibleDescription("");
+  for (TEdit* cell : table) cell->SetAccessibleDescription("");
   for (std::int32_t& done : table_ok) done = 0;
 }
 

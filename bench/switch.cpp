@@ -42,6 +42,7 @@ constexpr SwitchPosition kClosed = {&F::Img_kl2,
 void show_switch_position(TmainForm& f, bool closed) {
   const SwitchPosition& position = closed ? kClosed : kOpen;
   f.Img_klch->CopyPictureFrom(*(f.*position.switch_picture));
+  f.Img_klch->SetAccessibleChecked(closed);  // a screen reader's "checked"
   for (const NeedlePlace& place : position.needles) {
     TImage& needle = *(f.*place.needle);
     needle.CopyPictureFrom(*(f.*place.picture));

@@ -2,21 +2,32 @@
 # parallel-lab_<version>_<arch>.deb from the install rules. Its library
 # dependencies are computed by dpkg-shlibdeps (package dpkg-dev) from the
 # installed program; the fonts the window is laid out for are named here,
-# as no library link shows them.
+# as no library link shows them. The maintainer comes from identity.cmake;
+# the changelog, copyright file and manual pages from delivery_texts.cmake.
 if(NOT UNIX OR APPLE)
   return()
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/identity.cmake)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME parallel-lab)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "parallel-lab developers <parallel-lab@localhost>")
+set(CPACK_PACKAGE_CONTACT "${LAB_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-  "grade-8 physics lab: two conductors connected in parallel")
-set(CPACK_PACKAGE_DESCRIPTION
-  "A classroom program for one laboratory work in Russian: a pictured circuit \
-with two resistors, three ammeters and a voltmeter; the pupil reads the \
-instruments, fills in the results table and the program checks it.")
+  "grade 8 physics laboratory work: two conductors in parallel")
+# The extended description, one line of the control file per line here.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
+A classroom program for one laboratory work in physics, grade 8, in
+Russian: a study of two conductors connected in parallel.
+
+One window of fixed size shows the aim, the equipment and the procedure,
+a pictured circuit with a battery, a knife switch, two resistors, three
+ammeters and a voltmeter, and two review questions. The pupil closes the
+switch, reads the instruments, types their division values and the seven
+values of the results table, and the program checks each of them.
+
+While it runs, the program asks the display for 1600 x 900 pixels and
+asks for the previous size when it closes. It reads and writes no files.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

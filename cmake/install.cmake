@@ -1,14 +1,37 @@
 # What `cmake --install` puts where: the program in bin, and on freedesktop
 # systems its desktop entry and its 32 × 32 icon under the names a menu
-# looks for (the entry's Icon= and the icon file share the program's name).
+# looks for (the entry's Icon= and the icon file share the program's name),
+# the AppStream metainfo beside the entry under the same id (the entry is
+# installed as <id>.desktop), the manual pages in English and Russian, and
+# the Debian changelog and copyright file in the package's doc folder.
 include(GNUInstallDirs)
 
 install(TARGETS parallel_lab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (cpack, `cmake --install --strip`) also drops the
+# compilers' .comment notes, as Debian's own strip step does.
+if(CMAKE_OBJCOPY AND NOT WIN32)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/parallel_lab\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
 
 if(UNIX AND NOT APPLE)
+  include(${CMAKE_CURRENT_LIST_DIR}/delivery_texts.cmake)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/parallel_lab.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+    RENAME ${LAB_APP_ID}.desktop)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/pictures/icon.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
     RENAME parallel_lab.png)
+  install(FILES ${LAB_DELIVERY_DIR}/${LAB_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${LAB_DELIVERY_DIR}/man/parallel_lab.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${LAB_DELIVERY_DIR}/man/ru/parallel_lab.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
+  install(FILES ${LAB_DELIVERY_DIR}/changelog.gz ${LAB_DELIVERY_DIR}/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/parallel-lab)
 endif()

@@ -41,6 +41,8 @@ void define_procedure_page(TmainForm& f) {
 
   // One row per control, kept on one line each so the page reads as a table.
   // Wrapping labels keep their width and take the height of their lines.
+  // The equalities picture is read by the words the last step announces it
+  // with, and by the equalities it shows.
   // clang-format off
   f.Shape2 = page->Add<TShape>({.name = "Shape2", .left = 24, .top = 162, .width = 745, .height = 55, .pen = clGray});
   f.Shape3 = page->Add<TShape>({.name = "Shape3", .left = 24, .top = 52, .width = 745, .height = 53, .pen = clGray});
@@ -50,6 +52,6 @@ void define_procedure_page(TmainForm& f) {
   f.Label5 = page->Add<TLabel>({.name = "Label5", .left = 32, .top = 56, .width = 697, .height = 22, .caption = "Экспериментально проверить законы параллельного соединения проводников.", .font = kBody, .word_wrap = true});
   f.Label6 = page->Add<TLabel>({.name = "Label6", .left = 32, .top = 248, .width = 662, .height = 294, .caption = kProcedure, .font = kSteps, .word_wrap = true});
   f.Label7 = page->Add<TLabel>({.name = "Label7", .left = 32, .top = 168, .width = 729, .height = 44, .caption = "Источник электрического тока (батарейка), два проводника, амперметр, вольтметр, ключ, соединительные провода.", .font = kBody, .word_wrap = true});
-  f.Image3 = page->Add<TImage>({.name = "Image3", .left = 128, .top = 552, .width = 371, .height = 83, .picture = "equalities.gif"});
+  f.Image3 = page->Add<TImage>({.name = "Image3", .left = 128, .top = 552, .width = 371, .height = 83, .picture = "equalities.gif", .accessible_name = "равенства", .accessible_description = "I = I1 + I2; 1/R = 1/R1 + 1/R2;"});
   // clang-format on
 }

@@ -25,6 +25,23 @@ using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
 
 enum class TCursor { Default, HandPoint };
 
+// What a screen reader is told a control is (see platform/accessibility.h).
+// Auto takes the role of the control's kind: window, panel (page frame),
+// button, label, image or entry field. Hidden leaves a control out of the
+// accessible tree (rectangles, needles, the picture store: decoration).
+// Toggle is a two-state button, such as the circuit switch.
+enum class TAccessibleRole {
+  Auto,
+  Hidden,
+  Window,
+  Panel,
+  Button,
+  Toggle,
+  Label,
+  Image,
+  Entry
+};
+
 namespace platform {
 class Peer;
 }
@@ -35,10 +52,10 @@ struct ControlProps {
   std::string name;
   int left = 0;
   int top = 0;
-  int width = 0;   // 0 with auto_size: the size comes from the content
+  int width = 0;  // 0 with auto_size: the size comes from the content
   int height = 0;
   std::string caption;  // caption or text, UTF-8
-  TFont font{};  // the window's own font unless a row names another
+  TFont font{};         // the window's own font unless a row names another
   TColor color = clWhite;
   bool visible = true;
   bool auto_size = true;     // labels and images
@@ -46,15 +63,18 @@ struct ControlProps {
   const char* picture = "";  // images: a built-in picture's name
   bool transparent = true;   // images
   TCursor cursor = TCursor::Default;
-  int max_length = 0;  // edits: typing limit, 0 for none
+  int max_length = 0;    // edits: typing limit, 0 for none
   TColor pen = clBlack;  // shapes
   bool filled = false;   // shapes: white fill
   int tab_order = -1;    // focusable controls; -1 keeps creation order
   TNotifyEvent on_click{};
   TKeyPressEvent on_key_press{};
-  // What a screen reader calls the control (UTF-8); empty leaves the
-  // toolkit's own. Never drawn.
+  // What a screen reader calls the control (UTF-8); empty takes the
+  // control's caption or text. Never drawn.
   std::string accessible_name{};
+  // What a screen reader says after the name (UTF-8). Never drawn.
+  std::string accessible_description{};
+  TAccessibleRole accessible_role = TAccessibleRole::Auto;
 };
 
 class TControl : public TObject {
@@ -106,6 +126,21 @@ class TControl : public TObject {
   // Performs a click, exactly as the pupil's click would.
   virtual void Click();
 
+  // What a screen reader is told about the control; nothing here is drawn.
+  // The role is never Auto; the name is the definition's, else the caption
+  // or a label's text with its line breaks as spaces.
+  TAccessibleRole AccessibleRole() const;
+  // The role of the control's kind, taken when the definition says Auto.
+  virtual TAccessibleRole KindAccessibleRole() const = 0;
+  std::string AccessibleName() const;
+  const std::string& AccessibleDescription() const {
+    return accessible_description_;
+  }
+  void SetAccessibleDescription(const std::string& description);
+  // A toggle's state (the switch closed); false for other controls.
+  bool AccessibleChecked() const { return accessible_checked_; }
+  void SetAccessibleChecked(bool checked);
+
   TNotifyEvent OnClick;
 
   platform::Peer& peer() const { return *peer_; }
@@ -124,6 +159,10 @@ class TControl : public TObject {
   TColor color_ = clWhite;
   TCursor cursor_ = TCursor::Default;
   int tab_order_ = -1;
+  std::string accessible_name_;
+  std::string accessible_description_;
+  TAccessibleRole accessible_role_ = TAccessibleRole::Auto;
+  bool accessible_checked_ = false;
   std::unique_ptr<platform::Peer> peer_;
 };
 

@@ -9,6 +9,9 @@ class TImage : public TControl {
  public:
   TImage(TWinControl* parent, const ControlProps& props);
   const char* KindName() const override { return "TImage"; }
+  TAccessibleRole KindAccessibleRole() const override {
+    return TAccessibleRole::Image;
+  }
 
   const TPicture& Picture() const { return picture_; }
   // Shows a copy of the source's picture; with auto_size the image takes
@@ -28,6 +31,9 @@ class TShape : public TControl {
  public:
   TShape(TWinControl* parent, const ControlProps& props);
   const char* KindName() const override { return "TShape"; }
+  TAccessibleRole KindAccessibleRole() const override {
+    return TAccessibleRole::Hidden;
+  }
   TColor Pen() const { return pen_; }
   bool Filled() const { return filled_; }
 

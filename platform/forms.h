@@ -42,6 +42,9 @@ class TForm : public TWinControl {
   explicit TForm(const FormProps& props);
   ~TForm() override;
   const char* KindName() const override { return "TForm"; }
+  TAccessibleRole KindAccessibleRole() const override {
+    return TAccessibleRole::Window;
+  }
 
   std::string Text() const override;
   void SetText(const std::string& caption) override;

@@ -24,6 +24,15 @@ set(PLATFORM_SOURCES
   platform/qt/fonts.cpp
   platform/qt/picture.cpp
   platform/qt/forms.cpp
+  platform/accessibility.h
+  platform/accessibility.cpp
+  platform/qt/accessibility.h
+  platform/qt/accessibility.cpp
+  platform/window_fit.h
+  platform/window_fit.cpp
+  platform/edit_menu.h
+  platform/qt/scaled_window.h
+  platform/qt/scaled_window.cpp
   platform/display_memory.h
   platform/display_memory.cpp
 )

@@ -11,6 +11,9 @@ class TGroupBox : public TWinControl {
  public:
   TGroupBox(TWinControl* parent, const ControlProps& props);
   const char* KindName() const override { return "TGroupBox"; }
+  TAccessibleRole KindAccessibleRole() const override {
+    return TAccessibleRole::Panel;
+  }
 };
 
 // A push button: takes the focus; Space or Enter on it clicks it.
@@ -18,6 +21,9 @@ class TButton : public TWinControl {
  public:
   TButton(TWinControl* parent, const ControlProps& props);
   const char* KindName() const override { return "TButton"; }
+  TAccessibleRole KindAccessibleRole() const override {
+    return TAccessibleRole::Button;
+  }
 };
 
 // A speed button: a graphic control that clicks but never takes the focus.
@@ -25,6 +31,9 @@ class TSpeedButton : public TControl {
  public:
   TSpeedButton(TWinControl* parent, const ControlProps& props);
   const char* KindName() const override { return "TSpeedButton"; }
+  TAccessibleRole KindAccessibleRole() const override {
+    return TAccessibleRole::Button;
+  }
 };
 
 // A transparent text label. With auto_size it takes the size of its text;
@@ -33,6 +42,9 @@ class TLabel : public TControl {
  public:
   TLabel(TWinControl* parent, const ControlProps& props);
   const char* KindName() const override { return "TLabel"; }
+  TAccessibleRole KindAccessibleRole() const override {
+    return TAccessibleRole::Label;
+  }
   void SetText(const std::string& text) override;
 
  protected:
@@ -52,6 +64,9 @@ class TEdit : public TWinControl {
  public:
   TEdit(TWinControl* parent, const ControlProps& props);
   const char* KindName() const override { return "TEdit"; }
+  TAccessibleRole KindAccessibleRole() const override {
+    return TAccessibleRole::Entry;
+  }
 
   std::string Text() const override;
   void SetText(const std::string& text) override;

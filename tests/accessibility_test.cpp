@@ -1,6 +1,10 @@
-// What a screen reader hears: the accessible names of the entry fields, the
-// buttons and the switch picture, read through Qt's accessibility interface,
-// and the value a field holds once the pupil has typed into it.
+// What a screen reader hears, read through Qt's accessibility interfaces:
+// the names and roles of the controls, which of them are showing on each
+// page, the switch's checked state and the verdicts after a check. Actions
+// and inserted text must take the pupil's own path (click, key filter). The
+// events that tell of each change need a live accessibility bridge, which
+// the offscreen platform lacks; the AT-SPI test (tests/x11/atspi_lab.py)
+// hears them.
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +94,170 @@ TEST_F(AccessibilityTest, AFieldSaysWhatItHoldsAndKeepsItsName) {
   EXPECT_EQ(Said("Edit1", QAccessible::Value), "1,6");
   EXPECT_EQ(Said("Edit2", QAccessible::Value), "ошибка");
   EXPECT_EQ(Said("Edit2", QAccessible::Name), "I2, А");
+}
+
+class ScreenReaderTest : public AccessibilityTest {
+ protected:
+  void SetUp() override {
+    AccessibilityTest::SetUp();
+    Start();
+  }
+  void Press(const std::string& control) {
+    QAccessibleInterface* a = Accessible(control);
+    ASSERT_TRUE(a && a->actionInterface()) << control;
+    ASSERT_TRUE(a->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()))
+        << control;
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  }
+  bool ShowingNow(const std::string& control) {
+    const QAccessible::State s = Accessible(control)->state();
+    return !s.invisible && !s.offscreen;
+  }
+  void Insert(const std::string& field, const char* text) {
+    QAccessibleEditableTextInterface* e =
+        Accessible(field)->editableTextInterface();
+    ASSERT_NE(e, nullptr) << field;
+    e->insertText(Accessible(field)->textInterface()->characterCount(),
+                  QString::fromUtf8(text));
+  }
+};
+
+TEST_F(ScreenReaderTest, RolesAndNamesComeFromTheWindowsOwnWords) {
+  const struct {
+    const char* control;
+    QAccessible::Role role;
+    const char* name;
+  } cases[] = {
+      {"GB0", QAccessible::Grouping, "Лабораторная работа"},
+      {"GB2", QAccessible::Grouping,
+       "Изучение параллельного соединения проводников"},
+      {"Label8", QAccessible::StaticText,
+       "Цена деления амперметра: вольтметра:"},  // line breaks as spaces
+      {"Label44", QAccessible::StaticText,
+       "1.  Как определяется сила тока и напряжение в цепи, состоящей из "
+       "параллельно соединённых проводников? 2.  Как найти общее "
+       "сопротивление цепи, состоящей из параллельно соединённых "
+       "проводников?"},
+      {"Lbl_gotov", QAccessible::StaticText, "Готово"},
+      {"Img_klch", QAccessible::CheckBox, "ключ"},
+      {"Img_ist", QAccessible::Graphic, "батарейка"},
+      {"Img_fon", QAccessible::Graphic, "соединительные провода"},
+      {"Btn_povt", QAccessible::Button, "повторить"},
+      {"Edit_cv", QAccessible::EditableText, "Цена деления вольтметра"},
+  };
+  QAccessibleInterface* w = QAccessible::queryAccessibleInterface(window());
+  EXPECT_EQ(w->role(), QAccessible::Window);
+  EXPECT_EQ(w->text(QAccessible::Name).toStdString(),
+            "Лабораторные работы, 8 класс");
+  for (const auto& c : cases) {
+    QAccessibleInterface* a = Accessible(c.control);
+    ASSERT_NE(a, nullptr) << c.control;
+    EXPECT_EQ(a->role(), c.role) << c.control;
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), c.name) << c.control;
+  }
+  EXPECT_EQ(Said("Btn_pr", QAccessible::Description), "Цена деления");
+  EXPECT_EQ(Said("Btn_prov", QAccessible::Description),
+            "Результаты измерений и вычислений");
+}
+
+TEST_F(ScreenReaderTest, DecorationIsLeftOutAndTheTreeHoldsTogether) {
+  std::set<std::string> in_tree;
+  for (TGroupBox* page : {form().GB0, form().GB1, form().GB2, form().GB3}) {
+    QAccessibleInterface* panel =
+        QAccessible::queryAccessibleInterface(widget(page));
+    for (int i = 0; i < panel->childCount(); ++i) {
+      QAccessibleInterface* child = panel->child(i);
+      ASSERT_NE(child, nullptr);
+      EXPECT_EQ(panel->indexOfChild(child), i);
+      EXPECT_EQ(child->parent(), panel);
+      in_tree.insert(child->object()->objectName().toStdString());
+    }
+  }
+  for (const char* decoration :
+       {"Shape1", "Shape2", "Shape10", "Image1", "Img_str_A", "Img_str_V",
+        "Img_str_A1", "Img_str_A2", "Img_kl1", "Img_A0", "Img_V1"})
+    EXPECT_EQ(in_tree.count(decoration), 0u) << decoration;
+  for (const char* shown : {"Image2", "Image3", "Image5", "Img_Ach", "Label1"})
+    EXPECT_EQ(in_tree.count(shown), 1u) << shown;
+}
+
+TEST_F(ScreenReaderTest, OnlyTheShownPageIsShowing) {
+  EXPECT_TRUE(ShowingNow("GB0"));
+  EXPECT_TRUE(ShowingNow("Label1"));
+  EXPECT_FALSE(ShowingNow("GB2"));
+  EXPECT_FALSE(ShowingNow("Edit1"));  // full size, but inside a 0-wide frame
+  EXPECT_TRUE(Accessible("Edit1")->rect().isEmpty());
+  Click(form().Btn_exp1);
+  EXPECT_TRUE(ShowingNow("Edit1"));
+  EXPECT_FALSE(ShowingNow("Label1"));
+  // What lies under a point is the topmost control there, the field above
+  // the table picture, never a control of a hidden page.
+  const QPoint in_edit1 = widget(form().Edit1)->mapToGlobal(QPoint(5, 5));
+  QAccessibleInterface* hit =
+      Accessible("GB2")->childAt(in_edit1.x(), in_edit1.y());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->object(), widget(form().Edit1));
+  EXPECT_EQ(Accessible("GB0")->childAt(in_edit1.x(), in_edit1.y()), nullptr);
+  EXPECT_FALSE(ShowingNow("Lbl_rez"));
+  EXPECT_TRUE(ShowingNow("Btn_tit"));
+}
+
+TEST_F(ScreenReaderTest, TheSwitchIsCheckedWhenClosedAndPressClicksIt) {
+  Click(form().Btn_exp1);
+  EXPECT_FALSE(Accessible("Img_klch")->state().checked);
+  Press("Img_klch");
+  EXPECT_TRUE(Accessible("Img_klch")->state().checked);
+  EXPECT_EQ(form().Img_str_V->Left(), 650);  // the click's own handler ran
+  Click(form().Img_klch);                    // the pupil's click opens it again
+  EXPECT_FALSE(Accessible("Img_klch")->state().checked);
+}
+
+TEST_F(ScreenReaderTest, InsertedTextIsTypedThroughTheFilterAndTheLimit) {
+  Click(form().Btn_exp1);
+  Insert("Edit1", "1.6x");
+  EXPECT_EQ(form().Edit1->Text(), "1,6");
+  Insert("Edit1", ",25");  // a second comma is refused, then the limit
+  EXPECT_EQ(form().Edit1->Text(), "1,625");
+  Insert("Edit_ca", "123456");  // no limit here
+  EXPECT_EQ(form().Edit_ca->Text(), "123456");
+}
+
+TEST_F(ScreenReaderTest, VerdictsAreDescriptionsUntilRepeat) {
+  Click(form().Btn_exp1);
+  EXPECT_FALSE(Accessible("Btn_prov")->state().focusable);  // speed buttons
+  Insert("Edit1", "1,6");
+  Insert("Edit_cv", "0,5");
+  Press("Btn_prov");
+  Press("Btn_pr");
+  EXPECT_EQ(Said("Edit1", QAccessible::Description), "верно");
+  EXPECT_EQ(Said("Edit2", QAccessible::Description), "ошибка");
+  EXPECT_EQ(Said("Edit_cv", QAccessible::Description), "верно");
+  EXPECT_EQ(Said("Edit_ca", QAccessible::Description), "ошибка");
+  const auto colour = [this](const char* field) {
+    int start = 0;
+    int end = 0;
+    return Accessible(field)->textInterface()->attributes(0, &start, &end);
+  };
+  EXPECT_EQ(colour("Edit1"), "color:rgb(0,128,0);");
+  EXPECT_EQ(colour("Edit2"), "color:rgb(255,0,0);");
+
+  for (TEdit* cell : {form().Edit2, form().Edit3, form().Edit4, form().Edit5,
+                      form().Edit6, form().Edit7})
+    cell->SetText("");
+  Insert("Edit2", "0,4");
+  Insert("Edit3", "2");
+  Insert("Edit4", "5");
+  Insert("Edit5", "3,125");
+  Insert("Edit6", "12,5");
+  Insert("Edit7", "2,5");
+  Press("Btn_prov");
+  EXPECT_TRUE(ShowingNow("Lbl_gotov"));
+
+  Press("Btn_povt");
+  for (const char* field : {"Edit1", "Edit2", "Edit7", "Edit_ca", "Edit_cv"})
+    EXPECT_EQ(Said(field, QAccessible::Description), "") << field;
+  EXPECT_FALSE(ShowingNow("Lbl_gotov"));
 }
 
 }  // namespace

@@ -383,4 +383,17 @@ TEST_F(BenchWindowTest, OnlyTheSwitchPictureIsClickable) {
   EXPECT_EQ(widget(f.Img_klch)->cursor().shape(), Qt::PointingHandCursor);
 }
 
+// A double click on the switch is one click, as in the old library: the
+// second press is a double-click event, which clicks nothing.
+TEST_F(BenchWindowTest, ADoubleClickOnTheSwitchIsOneClick) {
+  StartOnBench();
+  QWidget* w = widget(form().Img_klch);
+  const QPoint at = w->mapTo(window(), w->rect().center());
+  for (const std::int32_t closed : {1, 0}) {
+    QTest::mouseDClick(window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       at);
+    EXPECT_EQ(switch_on, closed);
+  }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/qt/peer.h"
 #include "platform/qt/typed_char.h"
 #include "platform/std_controls.h"
+#include "platform/window_fit.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ TEST(TypedChar, KeysGiveTheOldLibrarysCharacters) {
       {"keypad digit", Qt::Key_7, Qt::KeypadModifier, "7", '7'},
       {"full stop", Qt::Key_Period, Qt::NoModifier, ".", '.'},
       {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+      {"Ctrl+Backspace, as on Windows", Qt::Key_Backspace, Qt::ControlModifier,
+       "\b", 127},
       {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", 13},
       {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
       {"Esc", Qt::Key_Escape, Qt::NoModifier, "\x1b", 27},
@@ -48,7 +51,8 @@ TEST(TypedChar, KeysGiveTheOldLibrarysCharacters) {
       {"Alt+x", Qt::Key_X, Qt::AltModifier, "x", -1},
       {"Cyrillic ж", 0x0416, Qt::NoModifier, QString(QChar(0x0436)), 0xE6},
       {"Cyrillic Ё", 0x0401, Qt::ShiftModifier, QString(QChar(0x0401)), 0xA8},
-      {"euro sign", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)), 0x88},
+      {"euro sign", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)),
+       0x88},
       {"not in the code page", Qt::Key_unknown, Qt::NoModifier,
        QString(QChar(0x4E2D)), '?'},
   };
@@ -61,6 +65,55 @@ TEST(TypedChar, KeysGiveTheOldLibrarysCharacters) {
       ASSERT_TRUE(got.has_value()) << c.what;
       EXPECT_EQ(static_cast<unsigned char>(*got), c.expected) << c.what;
     }
+  }
+}
+
+// The window's client area is 1584 × 752; the window manager's frame (3
+// around, a 32-pixel caption) is drawn at its own size.
+TEST(WindowFit, ScaleOneWhenItFitsElseUniformlySmallerCaptionIncluded) {
+  const platform::FrameSize frame{3, 35};
+  const struct {
+    const char* what;
+    platform::ScreenArea area;
+    double scale;
+  } cases[] = {
+      {"1600 × 900", {0, 0, 1600, 900}, 1.0},
+      {"1920 × 1080", {0, 0, 1920, 1080}, 1.0},
+      {"exactly the outer size", {0, 0, 1590, 790}, 1.0},
+      {"one pixel too narrow", {0, 0, 1589, 790}, 0.999},
+      {"1024 × 768", {0, 0, 1024, 768}, 0.642},
+      {"1366 × 768", {0, 0, 1366, 768}, 0.858},
+      {"1600 × 900 less a 300-pixel panel", {0, 300, 1600, 600}, 0.747},
+      {"no screen", {0, 0, 0, 0}, 1.0},
+  };
+  for (const auto& c : cases) {
+    const double scale = platform::fit_scale(1584, 752, frame, c.area);
+    EXPECT_DOUBLE_EQ(scale, c.scale) << c.what;
+    // Scaled, frame and caption included, it lies inside the area.
+    EXPECT_LE(static_cast<int>(1584 * scale + 0.5) + 6,
+              std::max(1590, c.area.width))
+        << c.what;
+    EXPECT_LE(static_cast<int>(752 * scale + 0.5) + 38,
+              std::max(790, c.area.height))
+        << c.what;
+  }
+}
+
+TEST(WindowFit, CentredButNeverAboveOrLeftOfTheArea) {
+  const struct {
+    platform::ScreenArea area;
+    int width, height, left, top;
+  } cases[] = {
+      {{0, 0, 1600, 900}, 1590, 790, 5, 55},
+      {{0, 0, 1024, 768}, 1023, 521, 0, 123},
+      {{0, 27, 1600, 873}, 1590, 790, 5, 68},  // a panel on top
+      {{0, 0, 1024, 768}, 1590, 790, 0, 0},    // larger than the area
+      {{64, 0, 960, 768}, 1590, 790, 64, 0},   // a panel on the left
+  };
+  for (const auto& c : cases) {
+    const auto at = platform::fit_position(c.width, c.height, c.area);
+    EXPECT_EQ(at.left, c.left) << c.width << "x" << c.height;
+    EXPECT_EQ(at.top, c.top) << c.width << "x" << c.height;
   }
 }
 
@@ -77,13 +130,19 @@ TEST(Cp1251, EveryAssignedByteComesBackThroughItsCodePoint) {
 class LayerWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm>(FormProps{.caption = "test",
-                                             .client_width = 300,
-                                             .client_height = 200});
-    edit = form->Add<TEdit>({.name = "Edit", .left = 10, .top = 10,
-                             .width = 100, .height = 30, .max_length = 5});
-    button = form->Add<TButton>({.name = "Button", .left = 10, .top = 50,
-                                 .width = 100, .height = 30,
+    form = std::make_unique<TForm>(FormProps{
+        .caption = "test", .client_width = 300, .client_height = 200});
+    edit = form->Add<TEdit>({.name = "Edit",
+                             .left = 10,
+                             .top = 10,
+                             .width = 100,
+                             .height = 30,
+                             .max_length = 5});
+    button = form->Add<TButton>({.name = "Button",
+                                 .left = 10,
+                                 .top = 50,
+                                 .width = 100,
+                                 .height = 30,
                                  .caption = "press"});
     button->OnClick = [this](TObject*) { ++clicks; };
     form->OnKeyPress = [this](TObject*, char& key) { form_keys += key; };
@@ -113,7 +172,10 @@ class LayerWindow : public ::testing::Test {
 TEST_F(LayerWindow, KeysReachTheWindowOnlyWhenItHoldsTheFocus) {
   Key(Qt::Key_Escape);
   Type("a");
-  EXPECT_EQ(form_keys, "\x1b" "a") << "the window starts with the focus";
+  EXPECT_EQ(form_keys,
+            "\x1b"
+            "a")
+      << "the window starts with the focus";
 
   form_keys.clear();
   edit->SetFocus();

@@ -11,7 +11,10 @@ packages=(
   xvfb xdotool imagemagick x11-utils x11-xserver-utils
   xserver-xorg-core xserver-xorg-video-dummy
   desktop-file-utils dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+  lintian appstream man-db groff-base python3-debian
   libxml2-utils
+  dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  x11-xkb-utils
 )
 
 missing=()

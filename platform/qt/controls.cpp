@@ -3,10 +3,10 @@
 // creation order below every windowed sibling.
 #include <QApplication>
 #include <QFontMetricsF>
-
 #include <cmath>
 
 #include "platform/ext_controls.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/widgets.h"
 #include "platform/std_controls.h"
@@ -14,11 +14,17 @@
 
 TControl::TControl(TWinControl* parent, const ControlProps& props,
                    std::unique_ptr<platform::Peer> peer)
-    : name_(props.name), parent_(parent), peer_(std::move(peer)) {
+    : name_(props.name),
+      parent_(parent),
+      accessible_name_(props.accessible_name),
+      accessible_description_(props.accessible_description),
+      accessible_role_(props.accessible_role),
+      peer_(std::move(peer)) {
   platform::widget_of(*this)->setObjectName(QString::fromStdString(name_));
+  platform::accessible_control_created(*this);
 }
 
-TControl::~TControl() = default;
+TControl::~TControl() { platform::accessible_control_destroyed(*this); }
 
 void TControl::ApplyCommon(const ControlProps& props) {
   QWidget* w = platform::widget_of(*this);
@@ -29,8 +35,6 @@ void TControl::ApplyCommon(const ControlProps& props) {
   SetCursor(props.cursor);
   if (!props.caption.empty()) SetText(props.caption);
   if (props.on_click) OnClick = props.on_click;
-  if (!props.accessible_name.empty())
-    w->setAccessibleName(QString::fromStdString(props.accessible_name));
   w->setVisible(props.visible);
 }
 
@@ -40,7 +44,7 @@ int TControl::Width() const { return platform::widget_of(*this)->width(); }
 int TControl::Height() const { return platform::widget_of(*this)->height(); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  platform::widget_of(*this)->setGeometry(left, top, width, height);
+  platform::set_geometry_telling(*this, QRect(left, top, width, height));
 }
 void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
@@ -132,7 +136,10 @@ TControl* TWinControl::FindControl(const std::string& name) const {
 }
 
 bool TWinControl::Focused() const {
-  return QApplication::focusWidget() == platform::widget_of(*this);
+  const QWidget* w = platform::widget_of(*this);
+  if (const auto* form = dynamic_cast<const platform::FormWidget*>(w))
+    return form->holdsFocus();
+  return QApplication::focusWidget() == w;
 }
 
 void TWinControl::SetFocus() {

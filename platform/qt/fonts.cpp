@@ -1,10 +1,13 @@
 // Fonts and colours as the toolkit draws them. Families the machine lacks
 // are replaced by their metric twins, so texts keep the widths they were
 // laid out for; where a twin's lines are shorter than the original face's,
-// the original's line height is kept too.
+// the original's line height is kept too. The twins themselves are built
+// into the program and registered when the machine lacks them, so the
+// window looks the same on a machine without them, or with no fonts.
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-
+#include <QGuiApplication>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -33,12 +36,47 @@ constexpr Twin kTwins[] = {
     {"Times New Roman", "Liberation Serif", 0},
 };
 
-// Whether the machine has the family under this very name. The installed
-// families are listed once: QFontDatabase::hasFamily asks fontconfig for
-// aliases on every call, which costs more than building the whole window.
+// The faces built into the program (resources/fonts, SIL OFL 1.1): the
+// twins of the window's families, in the styles the window uses.
+struct BuiltInFace {
+  const char* family;
+  const char* resource;
+};
+
+constexpr BuiltInFace kBuiltIn[] = {
+    {"Liberation Sans", ":/fonts/LiberationSans-Regular.ttf"},
+    {"Liberation Serif", ":/fonts/LiberationSerif-Italic.ttf"},
+};
+
+// The families the toolkit can draw, listed once, after the built-in faces
+// the machine lacks have been registered. Listed once because
+// QFontDatabase::hasFamily asks fontconfig for aliases on every call, which
+// costs more than building the whole window.
+const QStringList& families() {
+  static const QStringList list = [] {
+    const QStringList machine = QFontDatabase::families();
+    bool registered = false;
+    for (const BuiltInFace& face : kBuiltIn) {
+      if (machine.contains(QLatin1String(face.family), Qt::CaseInsensitive))
+        continue;
+      QFile file(QLatin1String(face.resource));
+      if (file.open(QIODevice::ReadOnly))
+        registered |=
+            QFontDatabase::addApplicationFontFromData(file.readAll()) >= 0;
+    }
+    if (!registered) return machine;
+    // With no face of its own, the machine has none for the toolkit's own
+    // texts (the fields' menu) either.
+    if (machine.isEmpty())
+      QGuiApplication::setFont(QFont(QLatin1String(kBuiltIn[0].family)));
+    return QFontDatabase::families();
+  }();
+  return list;
+}
+
+// Whether the toolkit has the family under this very name.
 bool installed(const QString& family) {
-  static const QStringList families = QFontDatabase::families();
-  return families.contains(family, Qt::CaseInsensitive);
+  return families().contains(family, Qt::CaseInsensitive);
 }
 
 const Twin* find_twin(const std::string& name) {
@@ -63,6 +101,13 @@ QString installed_family(const std::string& name) {
 
 }  // namespace
 
+std::vector<std::string> missing_faces() {
+  std::vector<std::string> missing;
+  for (const BuiltInFace& face : kBuiltIn)
+    if (!installed(QLatin1String(face.family))) missing.push_back(face.family);
+  return missing;
+}
+
 LineMetrics line_metrics(const TFont& font) {
   const QFontMetricsF fm(to_qfont(font));
   const Twin* t = twin_for(font.name);
@@ -83,6 +128,11 @@ QFont to_qfont(const TFont& font) {
     f.setPointSize(font.height);
   f.setItalic(font.italic);
   f.setStyleStrategy(QFont::PreferDefault);
+  // Outlines hinted vertically only, so advances keep the face's own
+  // widths: as the desktop's usual setting (hintslight) draws them, and
+  // whatever the machine's font configuration says, so texts keep the
+  // widths and lines they were laid out for.
+  f.setHintingPreference(QFont::PreferVerticalHinting);
   return f;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QStyleFactory>
 #include <algorithm>
 #include <climits>
@@ -11,8 +12,11 @@
 #include <cstring>
 
 #include "platform/display_settings.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/peer.h"
+#include "platform/qt/scaled_window.h"
 #include "platform/qt/widgets.h"
+#include "platform/window_fit.h"
 
 TApplication Application;
 
@@ -44,6 +48,20 @@ void collect_tab_chain(const TWinControl& parent, std::vector<QWidget*>& out) {
   }
 }
 
+bool on_x11() {
+#ifdef _WIN32
+  return false;
+#else
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return !platform || !*platform || std::strncmp(platform, "xcb", 3) == 0;
+#endif
+}
+
+// What the window manager adds around a form: the dialog frame and its
+// caption bar, drawn by the window manager at its own size, never scaled.
+constexpr platform::FrameSize kFrame{
+    TForm::kFrameWidth, TForm::kCaptionHeight + TForm::kFrameWidth};
+
 bool display_reachable() {
 #ifdef _WIN32
   return true;  // a desktop session always has its display
@@ -53,10 +71,6 @@ bool display_reachable() {
     return true;  // offscreen, wayland, ...: the toolkit knows its way
   return platform::x_display_reachable();
 #endif
-}
-
-bool on_x11() {
-  return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 // The toolkit ends the process with exit() when its display connection
@@ -129,18 +143,39 @@ void TForm::DoDestroy() {
 
 void TForm::ShowCentered() {
   QWidget* w = platform::widget_of(*this);
+  const QScreen* screen = w->screen();
+  const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+  // The screen's available area in physical pixels: the size just
+  // requested, which the toolkit may not have heard of yet, less what the
+  // window manager's panels take.
+  platform::ScreenArea area{0, 0, Screen.Width(), Screen.Height()};
+  if (const auto size = platform::last_applied_display_size()) {
+    area.width = static_cast<int>(size->first);
+    area.height = static_cast<int>(size->second);
+  }
+  if (screen) {
+    const QRect all = screen->geometry();
+    const QRect free = screen->availableGeometry();
+    const auto physical = [ratio](int v) { return qRound(v * ratio); };
+    area.left = physical(free.left() - all.left());
+    area.top = physical(free.top() - all.top());
+    area.width -= physical(all.width() - free.width());
+    area.height -= physical(all.height() - free.height());
+  }
+  const double scale =
+      platform::fit_scale(qRound(Width() * ratio), qRound(Height() * ratio),
+                          kFrame, area) /
+      ratio;
+  QWidget* window = w;
+  if (scale < 1.0) window = new platform::ScaledWindow(w, scale);
   if (centered_) {
-    // Centred on the size just requested, which the toolkit may not have
-    // heard of yet.
-    int sw = Screen.Width();
-    int sh = Screen.Height();
-    if (const auto size = platform::last_applied_display_size()) {
-      sw = static_cast<int>(size->first);
-      sh = static_cast<int>(size->second);
-    }
-    w->move((sw - OuterWidth()) / 2, (sh - OuterHeight()) / 2);
+    const platform::Corner at = platform::fit_position(
+        qRound(Width() * scale * ratio) + 2 * kFrame.side,
+        qRound(Height() * scale * ratio) + kFrame.caption + kFrame.side, area);
+    window->move(qRound(at.left / ratio), qRound(at.top / ratio));
   }
   w->show();
+  window->show();
   // The window itself holds the focus until the pupil moves it.
   w->setFocus(Qt::OtherFocusReason);
 }
@@ -155,11 +190,34 @@ bool TApplication::Initialize() {
     return false;
   }
   // The program takes no command-line arguments: the toolkit sees none.
+#ifndef _WIN32
+  if (on_x11()) {
+    // The window is drawn in its own pixels: the desktop's scale (Xft.dpi,
+    // QT_SCALE_FACTOR) would make it larger than the screen it was laid
+    // out for. Only a screen too small for it shows it smaller (see
+    // ShowCentered). The toolkit takes its scale once, when it starts.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_SCALE_FACTOR");
+  }
+#endif
   static int argc = 1;
   static char name[] = "parallel_lab";
   static char* argv[] = {name, nullptr};
   if (!QApplication::instance()) new QApplication(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The faces are there before the first window, built in if need be.
+  if (const auto missing = platform::missing_faces(); !missing.empty()) {
+    std::string names;
+    for (const auto& face : missing)
+      names += (names.empty() ? "" : ", ") + face;
+    std::fprintf(stderr,
+                 "parallel_lab: no usable font for %s; install "
+                 "fonts-liberation\n",
+                 names.c_str());
+    return false;
+  }
+  platform::install_accessibility();
   return true;
 }
 
@@ -185,8 +243,13 @@ int TApplication::Run() {
   (void)at_exit;
   main_form_->ShowCentered();
 #ifndef _WIN32
-  if (on_x11())
-    platform::x_publish_main_window(platform::widget_of(*main_form_)->winId());
+  if (on_x11()) {
+    // The top-level window the form is seen in: its own, or the view that
+    // shows it smaller.
+    QWidget* form = platform::widget_of(*main_form_);
+    QWidget* top = platform::ScaledWindow::of(form);
+    platform::x_publish_main_window((top ? top : form)->winId());
+  }
 #endif
   const int status = QApplication::exec();
   DestroyMainForm();

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "platform/control.h"
 #include "platform/text_layout.h"
@@ -32,6 +34,9 @@ inline QWidget* parent_widget(TWinControl* parent) {
 }
 
 QFont to_qfont(const TFont& font);
+// The faces the window is laid out in that the toolkit cannot draw, even
+// with the program's built-in ones registered; empty when all are there.
+std::vector<std::string> missing_faces();
 // One line of a label in this font, as the window's labels were laid out.
 LineMetrics line_metrics(const TFont& font);
 QColor to_qcolor(TColor color);

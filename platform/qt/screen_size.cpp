@@ -1,6 +1,7 @@
 // The primary screen's size on X11 (and any other toolkit platform but
-// Windows): the geometry of the toolkit's primary screen, 0 × 0 before the
-// toolkit has started or when it has no screen.
+// Windows): the geometry of the toolkit's primary screen in physical
+// pixels, whatever scale the toolkit draws at; 0 × 0 before the toolkit has
+// started or when it has no screen.
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -9,5 +10,7 @@
 std::pair<int, int> platform::system_screen_size() {
   const QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return {0, 0};
-  return {s->geometry().width(), s->geometry().height()};
+  const qreal ratio = s->devicePixelRatio();
+  return {qRound(s->geometry().width() * ratio),
+          qRound(s->geometry().height() * ratio)};
 }

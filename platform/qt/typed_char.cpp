@@ -11,7 +11,8 @@ std::optional<char> typed_char(const QKeyEvent& event) {
   const Qt::KeyboardModifiers mods = event.modifiers();
   switch (key) {
     case Qt::Key_Backspace:
-      return '\b';
+      // Ctrl+Backspace types character 127, as on Windows.
+      return (mods & Qt::ControlModifier) ? '\x7f' : '\b';
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return '\r';

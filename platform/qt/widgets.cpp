@@ -10,11 +10,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
-
 #include <algorithm>
 #include <climits>
 
+#include "platform/edit_menu.h"
 #include "platform/qt/peer.h"
+#include "platform/qt/scaled_window.h"
 #include "platform/qt/typed_char.h"
 #include "platform/text_layout.h"
 
@@ -28,8 +29,19 @@ FormWidget::FormWidget(TForm* owner) : QWidget(nullptr), owner_(owner) {
   setFocusPolicy(Qt::NoFocus);
 }
 
+// Shown in a scaled window, the form is inside that window's view, which
+// holds the toolkit's focus; the form's own focus then says which of its
+// controls, if any, has it.
+bool FormWidget::holdsFocus() const {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == this) return true;
+  const ScaledWindow* view = ScaledWindow::of(this);
+  return view && focus == view &&
+         (focusWidget() == nullptr || focusWidget() == this);
+}
+
 void FormWidget::keyPressEvent(QKeyEvent* event) {
-  if (QApplication::focusWidget() != this || !owner_->OnKeyPress) {
+  if (!holdsFocus() || !owner_->OnKeyPress) {
     event->ignore();
     return;
   }
@@ -119,7 +131,9 @@ EditWidget::EditWidget(TEdit* owner, QWidget* parent)
     : QLineEdit(parent), owner_(owner) {
   setFrame(false);
   setAcceptDrops(false);
-  setAttribute(Qt::WA_InputMethodEnabled, false);
+  // The input method composes (dead keys, Compose); its characters are
+  // judged as typed ones (inputMethodEvent).
+  setAttribute(Qt::WA_InputMethodEnabled, true);
   setFocusPolicy(Qt::StrongFocus);
   // No margins beyond the line edit's own 2 pixels, close to a flat edit's
   // border and margin: an 89-pixel field then shows "ошибка" whole.
@@ -153,9 +167,22 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   event->accept();
-  char k = *key;
-  if (owner_->OnKeyPress) owner_->OnKeyPress(owner_, k);
-  if (k != 0) applyTyped(k);
+  typeChar(*key);
+}
+
+// A character composed by the input method (a dead key and a letter, the
+// Compose key) is a typed character like any other: through OnKeyPress,
+// then the typing limit. What is being composed is not shown, as a Windows
+// edit shows nothing until the character is done.
+void EditWidget::inputMethodEvent(QInputMethodEvent* event) {
+  event->accept();
+  for (const char32_t cp : event->commitString().toUcs4())
+    if (cp >= 0x20 && cp != 0x7F) typeChar(to_cp1251(cp));
+}
+
+void EditWidget::typeChar(char key) {
+  if (owner_->OnKeyPress) owner_->OnKeyPress(owner_, key);
+  if (key != 0) applyTyped(key);
 }
 
 void EditWidget::applyTyped(char key) {
@@ -194,19 +221,65 @@ void EditWidget::pasteFitting() {
   if (!clip.isEmpty() || hasSelectedText()) insert(clip);
 }
 
+// The menu is the system's edit menu in Russian (see edit_menu.h). It has no
+// parent widget, so that a scaled window does not clip it; Paste is cut to
+// the typing limit like any other paste.
 void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createStandardContextMenu();
-  for (QAction* action : menu->actions()) {
-    // Recognised by its object name where Qt gives one; Qt 6.4 (Debian 12)
-    // gives the item only its caption.
-    if (action->objectName() == QLatin1String("edit-paste") ||
-        action->text().startsWith(QLineEdit::tr("&Paste"))) {
-      action->disconnect();
-      connect(action, &QAction::triggered, this, [this] { pasteFitting(); });
-    }
-  }
+  auto* menu = new QMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  const bool selected = hasSelectedText();
+  const QPointer<EditWidget> self(this);
+  for (const EditMenuEntry& entry : kEditMenu) {
+    if (entry.separator_before) menu->addSeparator();
+    QAction* action = menu->addAction(QString::fromUtf8(entry.text));
+    bool enabled = true;
+    switch (entry.item) {
+      case EditMenuItem::kUndo:
+        enabled = isUndoAvailable();
+        break;
+      case EditMenuItem::kCut:
+      case EditMenuItem::kCopy:
+      case EditMenuItem::kDelete:
+        enabled = selected;
+        break;
+      case EditMenuItem::kPaste:
+        enabled = !QApplication::clipboard()->text().isEmpty();
+        break;
+      case EditMenuItem::kSelectAll:
+        enabled = !text().isEmpty() && selectedText() != text();
+        break;
+    }
+    action->setEnabled(enabled);
+    const EditMenuItem item = entry.item;
+    connect(action, &QAction::triggered, this, [self, item] {
+      if (self) self->menuItem(item);
+    });
+  }
   menu->popup(event->globalPos());
+  event->accept();
+}
+
+void EditWidget::menuItem(EditMenuItem item) {
+  switch (item) {
+    case EditMenuItem::kUndo:
+      undo();
+      break;
+    case EditMenuItem::kCut:
+      cut();
+      break;
+    case EditMenuItem::kCopy:
+      copy();
+      break;
+    case EditMenuItem::kPaste:
+      pasteFitting();
+      break;
+    case EditMenuItem::kDelete:
+      del();
+      break;
+    case EditMenuItem::kSelectAll:
+      selectAll();
+      break;
+  }
 }
 
 void EditWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -243,9 +316,10 @@ void ImageWidget::setPicture(const TPicture& picture) {
                           img->width, img->height, img->width * 4,
                           premultiplied ? QImage::Format_ARGB32_Premultiplied
                                         : QImage::Format_ARGB32);
-    image_ = premultiplied
-                 ? in_place
-                 : in_place.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image_ =
+        premultiplied
+            ? in_place
+            : in_place.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
   update();
 }
@@ -263,6 +337,17 @@ void ImageWidget::mousePressEvent(QMouseEvent* event) {
   }
   pressed_ = true;
   event->accept();
+}
+
+// The second press of a double click is a double-click event, not a
+// press: the release after it clicks nothing, so a double click is one
+// click, as in the old control library.
+void ImageWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  pressed_ = false;
+  if (event->button() == Qt::LeftButton && owner_->OnClick)
+    event->accept();
+  else
+    event->ignore();
 }
 
 void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {

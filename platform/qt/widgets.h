@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "platform/edit_menu.h"
 #include "platform/ext_controls.h"
 #include "platform/forms.h"
 #include "platform/std_controls.h"
@@ -20,6 +21,7 @@ namespace platform {
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(TForm* owner);
+  bool holdsFocus() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -72,27 +74,32 @@ class LabelWidget : public QWidget {
 // An entry field. Every typed character goes through the control's
 // OnKeyPress first; the typing limit then refuses a character when the text
 // less its selection is full; a paste is cut to fit; text the program sets
-// is never cut. Input-method commits and drops are off, so typing is the
-// only way characters arrive besides pasting.
+// is never cut. A character composed by the input method goes the same
+// way; drops are off, so typing is the only way characters arrive besides
+// pasting.
 class EditWidget : public QLineEdit {
  public:
   EditWidget(TEdit* owner, QWidget* parent);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void typeChar(char key);
   void applyTyped(char key);
+  void menuItem(EditMenuItem item);
   void pasteFitting();
   int room() const;
   TEdit* owner_;
 };
 
 // A picture drawn at its top-left corner, clipped to the control. A click
-// (press and release over it) runs the control's OnClick.
+// (press and release over it) runs the control's OnClick; a double click
+// is one click.
 class ImageWidget : public QWidget {
  public:
   ImageWidget(TImage* owner, QWidget* parent);
@@ -101,6 +108,7 @@ class ImageWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:

@@ -125,8 +125,8 @@ class Judge {
     const bool on_switch = Clicked(f_.Img_klch);
     if (changed && !on_switch && !Clicked(f_.Btn_povt))
       Broken("the switch moved without a click on it");
-    if (on_switch && !e_.double_click &&
-        closed == (before_.switch_position != 0))
+    // A double click is one click on a picture.
+    if (on_switch && closed == (before_.switch_position != 0))
       Broken("a click on the switch did not move it");
   }
 
@@ -230,6 +230,7 @@ class Judge {
                                "' by " + e_.label;
       switch (e_.kind) {
         case PupilEvent::Kind::kChar:
+        case PupilEvent::Kind::kComposed:
         case PupilEvent::Kind::kKey:
           if (!focused) Broken(what + " without the focus");
           Typed(i, field);

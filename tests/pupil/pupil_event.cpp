@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QTest>
 #include <algorithm>
@@ -112,6 +113,15 @@ const std::vector<std::string>& characters() {
       "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0",
       "1", "2", "5", ".", ",", ".", ",", "-", "+", "e", "E",
       " ", "a", "z", "ф", "Ж", "/", "=", "*", "ё", "№"};
+  return table;
+}
+
+// What dead keys and the Compose key make: accented letters, fractions,
+// dashes and the ellipsis, and now and then a digit or a decimal mark.
+const std::vector<std::string>& composed() {
+  static const std::vector<std::string> table = {"é", "è", "ü", "ñ", "½",
+                                                 "¼", "—", "–", "…", "°",
+                                                 "±", "²", "5", ",", "."};
   return table;
 }
 
@@ -264,10 +274,14 @@ PupilEvent Pupil::Draw(TmainForm& form) {
     if (e.double_click) e.label = "double " + e.label;
     e.label +=
         " at " + std::to_string(e.pos.x()) + "," + std::to_string(e.pos.y());
-  } else if (roll < 690) {
+  } else if (roll < 660) {
     e.kind = PupilEvent::Kind::kChar;
     e.text = pick(rng, characters());
     e.label = "type '" + e.text + "'";
+  } else if (roll < 690) {
+    e.kind = PupilEvent::Kind::kComposed;
+    e.text = pick(rng, composed());
+    e.label = "compose '" + e.text + "'";
   } else if (roll < 930) {
     const KeyChoice& k = pick(rng, keys());
     e.kind = PupilEvent::Kind::kKey;
@@ -321,6 +335,14 @@ void Pupil::Perform(PupilEvent& e, TmainForm& form) {
                             Qt::NoModifier);
       break;
     }
+    case PupilEvent::Kind::kComposed:
+      // As the toolkit's input method commits it, to the focused control.
+      if (QObject* focus = QGuiApplication::focusObject()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromStdString(e.text));
+        QCoreApplication::sendEvent(focus, &commit);
+      }
+      break;
     case PupilEvent::Kind::kKey:
       QTest::keyClick(handle, static_cast<Qt::Key>(e.key),
                       static_cast<Qt::KeyboardModifiers>(e.modifiers));

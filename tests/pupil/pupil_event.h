@@ -1,7 +1,8 @@
 // One random thing a pupil does to the window, drawn from a seeded engine,
 // and how it is done through real toolkit input: clicks and double clicks
 // anywhere (mostly on the controls that do something), any key or typed
-// character routed to whatever holds the focus, Tab, Ctrl+V and
+// character routed to whatever holds the focus, characters composed by the
+// input method (dead keys, Compose) for the focused control, Tab, Ctrl+V and
 // Shift+Insert, the entry fields' context menu with a random item, a new
 // clipboard text, and the close box.
 #pragma once
@@ -21,6 +22,7 @@ struct PupilEvent {
     kClick,        // left click (or double click) at a point
     kKey,          // a key with modifiers, through the window
     kChar,         // a typed character, through the window
+    kComposed,     // a character the input method composed (dead key, Compose)
     kPasteKey,     // Shift+Insert: a paste without a character
     kContextMenu,  // right click on a field, then one item or Esc
     kClipboard,    // the clipboard takes a new text

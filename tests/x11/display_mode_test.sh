@@ -5,8 +5,9 @@
 #         ("выход" twice, Esc reaching the window, the close box's
 #         WM_DELETE_WINDOW request) it is 1920x1080 again. Started on a
 #         screen that already is 1600x900, the size never changes.
-#   xvfb: Xvfb lists one size only (1280x1024): the size stays and the
-#         program works.
+#   xvfb: Xvfb lists one size only (1920x1200): the size stays and the
+#         program works. (Screens smaller than the window, where it is
+#         shown scaled down, are window_fit_test.sh's.)
 # Usage: display_mode_test.sh xorg|xvfb PROGRAM SEND_CLOSE_REQUEST
 source "$(dirname "$0")/x_session.sh"
 server=$1
@@ -71,15 +72,15 @@ case $server in
     expect_screen_size 1600x900 "started on 1600x900, after"
     ;;
   xvfb)
-    start_xvfb 1280x1024
-    start_and_expect 1280x1024 "Xvfb without 1600x900"
+    start_xvfb 1920x1200
+    start_and_expect 1920x1200 "Xvfb without 1600x900"
     press_button "задание"
     click_on_page $((56 + 83)) $((118 + 76))
     press_button "выход"
     expect_program_running "first \"выход\""
     press_button "выход"
     expect_program_exit "second \"выход\""
-    expect_screen_size 1280x1024 "Xvfb without 1600x900, after"
+    expect_screen_size 1920x1200 "Xvfb without 1600x900, after"
     ;;
   *)
     fail "usage: display_mode_test.sh xorg|xvfb PROGRAM SEND_CLOSE_REQUEST"

@@ -14,7 +14,9 @@
 #     start and close bring it back.
 # Started on 1600x900 the size stays. Last, the server goes away under a
 # copy that ignores SIGINT (its parent said so) and has seen other programs
-# change the display: the toolkit's status 1, not a crash.
+# change the display: the toolkit's status 1, not a crash. On Xvfb at
+# 1024x768, where the window is shown smaller, a second start shows that
+# smaller window and SIGTERM closes it.
 # Usage: display_restore_test.sh PROGRAM
 source "$(dirname "$0")/x_session.sh"
 program=$1
@@ -152,3 +154,17 @@ kill -s INT "$PROGRAM_PID"
 expect_program_running "SIGINT ignored by its parent's wish"
 stop_server
 expect_program_exit "the server went away" 1
+
+# On a screen too small for it the window is shown smaller, in a view of
+# its own: that is the window a second start shows, and a signal closes.
+start_xvfb 1024x768
+start_as_from_desktop
+timeout 5 xdotool windowunmap --sync "$WIN"
+status=0
+timeout 30 env --default-signal "$program" >"$SCRATCH/second.log" 2>&1 ||
+  status=$?
+[ "$status" -eq 0 ] || fail "second copy, window shown smaller: status $status"
+timeout 5 xwininfo -id "$WIN" | grep -q "IsViewable" ||
+  fail "second copy: the first's smaller window is not shown"
+note "second copy: the first's smaller window is shown"
+end_by_signal TERM 1024x768

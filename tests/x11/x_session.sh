@@ -173,7 +173,7 @@ start_program() {  # program, or command...
   "$@" >"$SCRATCH/program.log" 2>&1 &
   PROGRAM_PID=$!
   find_window() {
-    WIN=$(timeout 5 xdotool search --name "^$CAPTION\$" | head -n 1)
+    WIN=$(timeout 5 xdotool search --onlyvisible --name "^$CAPTION\$" | head -n 1)
     [ -n "$WIN" ]
   }
   if ! wait_until 30 find_window; then

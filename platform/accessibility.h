@@ -1,0 +1,29 @@
+// What a screen reader is told about the window, decided once for every
+// backend: each control's role, name, description and checked state come
+// from the window definition and the control's own text (see TControl's
+// Accessible* members). A backend turns them into its platform's
+// accessibility interface and is told here when one of them changes; this
+// file knows no toolkit and draws nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class TControl;
+
+namespace platform {
+
+// A text as one line for a screen reader: each run of line breaks (CR, LF)
+// becomes one space.
+std::string accessible_text(std::string_view text);
+
+enum class AccessibleChange { Description, Checked };
+
+// The backend's listener, told after a control's accessible description or
+// checked state has changed; empty (the default) tells no one.
+using AccessibleListener =
+    std::function<void(const TControl& control, AccessibleChange change)>;
+void set_accessible_listener(AccessibleListener listener);
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// The controls as Qt's accessibility sees them: one accessible interface
+// per control, made by a factory from the control's own role, name,
+// description and checked state (platform/accessibility.h), and the events
+// a screen reader follows when those, or what is shown, change. Private to
+// the layer; nothing here is drawn or takes input.
+#pragma once
+
+class QRect;
+class TControl;
+
+namespace platform {
+
+// Installs the interface factory and the change listener; once is enough.
+void install_accessibility();
+
+// Every control is known by its widget from creation to destruction.
+void accessible_control_created(TControl& control);
+void accessible_control_destroyed(const TControl& control);
+
+// Gives a control's widget new geometry. While a screen reader listens, it
+// is told which controls this showed or hid: a page frame of width 0 shows
+// nothing of itself or its content, so neither is `showing`.
+void set_geometry_telling(TControl& control, const QRect& geometry);
+
+}  // namespace platform
