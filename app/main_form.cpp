@@ -17,7 +17,7 @@ TmainForm::TmainForm()
              .color = clWhite,
              .font = {.name = "MS Sans Serif", .height = -11},
              .centered = true,
-             .icon = "icon.png"}) {
+             .icon = "icon.gif"}) {
   XPManifest1 = AddComponent<TXPManifest>();
   define_window_frame(*this);
   define_title_page(*this);

@@ -30,7 +30,7 @@ struct FormProps {
   TColor color = clWhite;
   TFont font{};
   bool centered = true;
-  const char* icon = "";  // a built-in PNG for the window's icon
+  const char* icon = "";  // a built-in picture for the window's icon
 };
 
 // A non-visual component whose only effect is the application manifest

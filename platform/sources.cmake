@@ -12,6 +12,7 @@ set(PLATFORM_SOURCES
   platform/system_screen.h
   platform/screen.cpp
   platform/picture_decode.cpp
+  platform/picture.cpp
   platform/text_layout.h
   platform/text_layout.cpp
   platform/qt/peer.h

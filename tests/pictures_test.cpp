@@ -2,6 +2,8 @@
 // transparent colour exactly where the window needs one.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "platform/picture.h"
 #include "tests/expected_pictures.h"
 
@@ -17,11 +19,26 @@ TEST(BuiltInPictures, DecodeAtTheirSizesWithTheirTransparency) {
     // A transparent picture really lets something through, and an opaque
     // one covers every pixel.
     const auto& px = picture.Image()->argb;
-    const bool any_clear = std::any_of(px.begin(), px.end(), [](auto p) {
-      return (p >> 24) == 0;
-    });
+    const bool any_clear = std::any_of(px.begin(), px.end(),
+                                       [](auto p) { return (p >> 24) == 0; });
     EXPECT_EQ(any_clear, c.transparent) << c.file;
   }
+}
+
+// The window shows the GIF of the icon; the desktop entry installs the PNG.
+TEST(BuiltInPictures, TheWindowsIconIsTheInstalledIcon) {
+  const DecodedImage* gif = TPicture::BuiltIn("icon.gif").Image();
+  const QImage png = QImage(QStringLiteral(":/pictures/icon.png"), "PNG")
+                         .convertToFormat(QImage::Format_ARGB32);
+  ASSERT_TRUE(gif);
+  ASSERT_EQ(QSize(gif->width, gif->height), png.size());
+  for (int y = 0; y < png.height(); ++y)
+    for (int x = 0; x < png.width(); ++x) {
+      const QRgb want = png.pixel(x, y);
+      const std::uint32_t got =
+          gif->argb[static_cast<std::size_t>(y * gif->width + x)];
+      EXPECT_EQ(qAlpha(want) == 0 ? 0u : want, got) << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ packages=(
   libxml2-utils
   dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   x11-xkb-utils
+  valgrind
 )
 
 missing=()

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <cstring>
 
 #include "platform/display_settings.h"
+#include "platform/picture.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/scaled_window.h"
@@ -97,9 +100,15 @@ TForm::TForm(const FormProps& props)
   pal.setColor(QPalette::Window, platform::to_qcolor(props.color));
   w->setPalette(pal);
   w->setFixedSize(props.client_width, props.client_height);
-  if (props.icon && *props.icon)
-    w->setWindowIcon(
-        QIcon(QStringLiteral(":/pictures/") + QString::fromUtf8(props.icon)));
+  // Decoded by the layer: the toolkit's image reader would load every
+  // image-format plugin to ask it about the file first.
+  if (props.icon && *props.icon) {
+    const TPicture icon = TPicture::BuiltIn(props.icon);
+    if (const DecodedImage* img = icon.Image())
+      w->setWindowIcon(QIcon(QPixmap::fromImage(
+          QImage(reinterpret_cast<const uchar*>(img->argb.data()), img->width,
+                 img->height, img->width * 4, QImage::Format_ARGB32))));
+  }
   SetText(props.caption);
 }
 
@@ -174,6 +183,7 @@ void TForm::ShowCentered() {
         qRound(Height() * scale * ratio) + kFrame.caption + kFrame.side, area);
     window->move(qRound(at.left / ratio), qRound(at.top / ratio));
   }
+  SettleContent(/*shown_only=*/true);
   w->show();
   window->show();
   // The window itself holds the focus until the pupil moves it.

@@ -1,46 +1,26 @@
-// Built-in pictures: the bytes embedded in the program, decoded once per
-// name and shared by every image that shows them.
+// The built-in pictures' bytes, embedded in the program as toolkit
+// resources. They are read in place; only a resource the build stored
+// compressed is expanded, once, and kept for the run.
 #include "platform/picture.h"
 
-#include <QFile>
-#include <algorithm>
+#include <QResource>
 #include <map>
 
-namespace {
-
-std::map<std::string, TPicture>& built_in_cache() {
-  static std::map<std::string, TPicture> cache;
-  return cache;
-}
-
-}  // namespace
-
-void platform::forget_built_in_pictures() { built_in_cache().clear(); }
-
-TPicture TPicture::FromImage(DecodedImage image) {
-  TPicture p;
-  p.opaque_or_clear_ = std::all_of(
-      image.argb.begin(), image.argb.end(),
-      [](std::uint32_t px) { return px >= 0xFF000000u || px == 0; });
-  p.image_ = std::make_shared<const DecodedImage>(std::move(image));
-  return p;
-}
-
-TPicture TPicture::BuiltIn(const std::string& name) {
-  auto& cache = built_in_cache();
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
-  QFile file(QStringLiteral(":/pictures/") + QString::fromStdString(name));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  const std::span<const std::uint8_t> data(
-      reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-      static_cast<std::size_t>(bytes.size()));
-  DecodedImage image;
-  std::string error;
-  const bool ok = name.ends_with(".jpg") ? decode_jpeg(data, image, error)
-                                         : decode_gif(data, image, error);
-  if (!ok) return {};
-  TPicture picture = FromImage(std::move(image));
-  cache.emplace(name, picture);
-  return picture;
+std::span<const std::uint8_t> platform::built_in_picture_bytes(
+    const std::string& name) {
+  const QResource resource(QStringLiteral(":/pictures/") +
+                           QString::fromStdString(name));
+  if (!resource.isValid() || resource.size() <= 0) return {};
+  const auto as_bytes = [](const char* data, qint64 size) {
+    return std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(data),
+        static_cast<std::size_t>(size));
+  };
+  if (resource.compressionAlgorithm() == QResource::NoCompression)
+    return as_bytes(reinterpret_cast<const char*>(resource.data()),
+                    resource.size());
+  static std::map<std::string, QByteArray> expanded;
+  auto [it, fresh] = expanded.try_emplace(name);
+  if (fresh) it->second = resource.uncompressedData();
+  return as_bytes(it->second.constData(), it->second.size());
 }
