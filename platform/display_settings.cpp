@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "platform/display_memory.h"
+#include "platform/forms.h"
+
 LONG xrandr_change_display(const DEVMODEA& mode, DWORD flags);
 
 namespace platform {
@@ -39,6 +42,13 @@ std::optional<std::pair<DWORD, DWORD>> last_applied_display_size() {
 }
 void set_display_backend(DisplayBackend b) { backend() = std::move(b); }
 
+std::pair<DWORD, DWORD> display_size_before_change() {
+  const DisplaySize now{static_cast<DWORD>(Screen.Width()),
+                        static_cast<DWORD>(Screen.Height())};
+  if (backend()) return now;  // a test's stand-in keeps nothing
+  return size_to_record(system_kept_display_size(), now);
+}
+
 }  // namespace platform
 
 LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
@@ -47,9 +57,8 @@ LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
   std::memcpy(&request.mode, mode, sizeof(DEVMODEA));
   request.flags = flags;
   platform::requests().push_back(request);
-  const LONG result = platform::backend()
-                          ? platform::backend()(*mode, flags)
-                          : xrandr_change_display(*mode, flags);
+  const LONG result = platform::backend() ? platform::backend()(*mode, flags)
+                                          : xrandr_change_display(*mode, flags);
   if (result == DISP_CHANGE_SUCCESSFUL)
     platform::applied() = std::pair{mode->dmPelsWidth, mode->dmPelsHeight};
   return result;

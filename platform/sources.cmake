@@ -34,6 +34,8 @@ set(PLATFORM_SOURCES
   platform/edit_menu.h
   platform/qt/scaled_window.h
   platform/qt/scaled_window.cpp
+  platform/display_memory.h
+  platform/display_memory.cpp
 )
 
 # Windows: the system's own display settings and screen metrics. These
@@ -44,11 +46,18 @@ set(PLATFORM_WINDOWS_SOURCES
 )
 
 # X11: display-mode requests recorded and sent to XRandR; the screen size
-# from the toolkit.
+# from the toolkit; the layer's own X connections, one program per display
+# and the end signals.
 set(PLATFORM_X11_SOURCES
   platform/display_settings.cpp
   platform/display_xrandr.cpp
   platform/qt/screen_size.cpp
+  platform/x11_connection.h
+  platform/x11_connection.cpp
+  platform/x11_session.h
+  platform/x11_one_copy.cpp
+  platform/qt/end_signals.h
+  platform/qt/end_signals.cpp
 )
 
 if(WIN32)

@@ -24,7 +24,8 @@
 TApplication Application;
 
 #ifndef _WIN32
-bool x_display_reachable();
+#include "platform/qt/end_signals.h"
+#include "platform/x11_session.h"
 #endif
 
 namespace {
@@ -71,8 +72,18 @@ bool display_reachable() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
     return true;  // offscreen, wayland, ...: the toolkit knows its way
-  return x_display_reachable();
+  return platform::x_display_reachable();
 #endif
+}
+
+// The toolkit ends the process with exit() when its display connection
+// breaks, from inside the loop. The form is then still alive: its
+// OnDestroy runs here (it asks for the display size back through a
+// connection of its own), and the form itself is left to the process's end.
+// Registered after the first display request, so what that request set up
+// is still there when this runs.
+void destroy_main_form_at_exit() {
+  if (TForm* form = Application.MainForm()) form->DoDestroy();
 }
 
 }  // namespace
@@ -220,9 +231,36 @@ bool TApplication::Initialize() {
   return true;
 }
 
+bool TApplication::ShowRunningCopy() {
+#ifdef _WIN32
+  return false;
+#else
+  return on_x11() && platform::x_show_running_copy();
+#endif
+}
+
+void TApplication::CloseOnEndRequests() {
+#ifndef _WIN32
+  platform::close_on_end_signals([this] {
+    if (main_form_) main_form_->Close();
+  });
+#endif
+}
+
 int TApplication::Run() {
   if (!main_form_) return 1;
+  static const bool at_exit = std::atexit(destroy_main_form_at_exit) == 0;
+  (void)at_exit;
   main_form_->ShowCentered();
+#ifndef _WIN32
+  if (on_x11()) {
+    // The top-level window the form is seen in: its own, or the view that
+    // shows it smaller.
+    QWidget* form = platform::widget_of(*main_form_);
+    QWidget* top = platform::ScaledWindow::of(form);
+    platform::x_publish_main_window((top ? top : form)->winId());
+  }
+#endif
   const int status = QApplication::exec();
   DestroyMainForm();
   return status;
