@@ -4,6 +4,7 @@
 
 #include "app/screen_mode.h"
 #include "bench/bench_state.h"
+#include "platform/display_settings.h"
 
 TmainForm* mainForm = nullptr;
 std::uint16_t saved_width = 0;
@@ -16,7 +17,7 @@ TmainForm::TmainForm()
              .color = clWhite,
              .font = {.name = "MS Sans Serif", .height = -11},
              .centered = true,
-             .icon = "icon.png"}) {
+             .icon = "icon.gif"}) {
   XPManifest1 = AddComponent<TXPManifest>();
   define_window_frame(*this);
   define_title_page(*this);
@@ -29,8 +30,11 @@ TmainForm::TmainForm()
 }
 
 void TmainForm::FormCreate(TObject*) {
-  saved_width = static_cast<std::uint16_t>(Screen.Width());
-  saved_height = static_cast<std::uint16_t>(Screen.Height());
+  // The size in force now, unless an earlier run changed it and ended
+  // before it could ask for it back: then the size before that change.
+  const auto [width, height] = platform::display_size_before_change();
+  saved_width = static_cast<std::uint16_t>(width);
+  saved_height = static_cast<std::uint16_t>(height);
   set_screen_mode(1600, 900);
   mainForm->SetOuterSize(1590, 790);
   GB0->SetWidth(page_width);

@@ -115,8 +115,9 @@ class TmainForm : public TForm {
 
 extern TmainForm* mainForm;
 
-// The primary screen's size when the window was created, before the mode
-// change; asked for again when the window is destroyed.
+// The primary screen's size before the program first changed it (when the
+// window was created, or before a run that could not ask for it back);
+// asked for again when the window is destroyed.
 extern std::uint16_t saved_width;
 extern std::uint16_t saved_height;
 

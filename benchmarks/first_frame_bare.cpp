@@ -2,8 +2,6 @@
 // the program's window, ending on its first painted frame. It takes no
 // command-line arguments.
 #include <QApplication>
-#include <QPalette>
-#include <QScreen>
 #include <QWidget>
 
 #include "benchmarks/first_frame.h"
@@ -15,15 +13,6 @@ int main() {
   QApplication app(argc, argv);
 
   QWidget window;
-  window.setWindowTitle(QStringLiteral("Лабораторные работы, 8 класс"));
-  window.setFixedSize(1584, 752);
-  QPalette palette = window.palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  window.setPalette(palette);
-  const QRect screen = QApplication::primaryScreen()->geometry();
-  window.move((screen.width() - 1590) / 2, (screen.height() - 790) / 2);
-
-  quit_on_first_frame(&window);
-  window.show();
-  return QApplication::exec();
+  make_reference_window(window);
+  return show_until_first_frame(window);
 }

@@ -141,6 +141,12 @@ class TControl : public TObject {
   bool AccessibleChecked() const { return accessible_checked_; }
   void SetAccessibleChecked(bool checked);
 
+  // Finishes what the control left for later: a label on a page that is
+  // not shown sets its lines only once they are needed. Reading the
+  // control's position or size settles it first, so nothing outside ever
+  // sees the difference.
+  virtual void Settle() const {}
+
   TNotifyEvent OnClick;
 
   platform::Peer& peer() const { return *peer_; }
@@ -191,6 +197,13 @@ class TWinControl : public TControl {
 
   bool Focused() const;
   void SetFocus();
+
+  // Settles every control inside this one (see TControl::Settle), or with
+  // shown_only those outside frames that are 0 wide. A frame does it when
+  // it widens from 0, before its content can be drawn; the window does it
+  // for what it shows before it is first shown, and for everything right
+  // after its first frame.
+  void SettleContent(bool shown_only = false) const;
 
  protected:
   using TControl::TControl;

@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "platform/display_memory.h"
+#include "platform/forms.h"
+
 namespace platform {
 namespace {
 
@@ -36,6 +39,13 @@ std::optional<std::pair<DWORD, DWORD>> last_applied_display_size() {
   return applied();
 }
 void set_display_backend(DisplayBackend b) { backend() = std::move(b); }
+
+std::pair<DWORD, DWORD> display_size_before_change() {
+  const DisplaySize now{static_cast<DWORD>(Screen.Width()),
+                        static_cast<DWORD>(Screen.Height())};
+  if (backend()) return now;  // a test's stand-in keeps nothing
+  return size_to_record(system_kept_display_size(), now);
+}
 
 }  // namespace platform
 

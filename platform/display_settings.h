@@ -113,6 +113,17 @@ namespace platform {
 // The size of the last request that the system carried out, if any.
 std::optional<std::pair<DWORD, DWORD>> last_applied_display_size();
 
+// The primary display's size before this program first changed it: the
+// size an earlier run kept on the display when it changed it and could not
+// ask for it back (it was killed, or lost its display), otherwise the size
+// in force now (the screen object's). With a test's backend in place,
+// always the screen object's size.
+std::pair<DWORD, DWORD> display_size_before_change();
+
+// The size kept on the display by the system's backend, if any (on X11 a
+// property of the root window; see display_memory.h).
+std::optional<std::pair<DWORD, DWORD>> system_kept_display_size();
+
 struct DisplayRequest {
   DEVMODEA mode;  // the record as the caller filled it
   DWORD flags;

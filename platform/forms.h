@@ -7,7 +7,11 @@
 // TApplication initialises the toolkit, creates the main form (storing it in
 // the caller's global before the form's OnCreate runs), shows it centred and
 // runs the message loop until it closes; then it fires OnDestroy and frees
-// the form.
+// the form. OnDestroy runs however the program ends from inside the loop:
+// requests to end from outside the window close the form as its close box
+// does, and when the toolkit ends the process itself (its display
+// connection broke) OnDestroy runs on the way out. Only a kill that no
+// program can see (SIGKILL, a crash) skips it.
 #pragma once
 
 #include <functional>
@@ -26,7 +30,7 @@ struct FormProps {
   TColor color = clWhite;
   TFont font{};
   bool centered = true;
-  const char* icon = "";  // a built-in PNG for the window's icon
+  const char* icon = "";  // a built-in picture for the window's icon
 };
 
 // A non-visual component whose only effect is the application manifest
@@ -87,6 +91,19 @@ class TApplication {
   // Starts the toolkit. Returns false, after one line on stderr that says
   // what to do, when there is no display to show the window on.
   bool Initialize();
+
+  // One program per display: when another copy of the program runs on
+  // this display, shows its main window and returns true; this copy then
+  // ends without a window of its own. Otherwise this copy becomes the
+  // display's one program and the result is false.
+  bool ShowRunningCopy();
+
+  // From now on, requests to end that come from outside the window close
+  // the main form as its close box does, so the loop ends and OnDestroy
+  // runs: on X11 the signals SIGTERM, SIGINT, SIGHUP and SIGQUIT (those the
+  // parent left at their default), on Windows the console's close and the
+  // session's end.
+  void CloseOnEndRequests();
 
   template <class T>
   void CreateForm(T*& reference) {

@@ -19,7 +19,6 @@ set(PLATFORM_SOURCES
   platform/screen.cpp
   platform/picture.cpp
   platform/picture_decode.cpp
-  platform/built_in_bytes.h
   platform/text_layout.h
   platform/text_layout.cpp
   platform/accessibility.h
@@ -27,4 +26,6 @@ set(PLATFORM_SOURCES
   platform/window_fit.h
   platform/window_fit.cpp
   platform/edit_menu.h
+  platform/display_memory.h
+  platform/display_memory.cpp
 )

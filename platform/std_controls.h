@@ -38,6 +38,10 @@ class TSpeedButton : public TControl {
 
 // A transparent text label. With auto_size it takes the size of its text;
 // with word_wrap too it keeps its width and takes the height of the lines.
+// Before the window is first shown, and on a page that is not shown (a
+// frame 0 wide), the lines are set only when the label settles: when the
+// page widens or the window is shown with the page, when its bounds are
+// read, or right after the window's first frame.
 class TLabel : public TControl {
  public:
   TLabel(TWinControl* parent, const ControlProps& props);
@@ -46,15 +50,18 @@ class TLabel : public TControl {
     return TAccessibleRole::Label;
   }
   void SetText(const std::string& text) override;
+  void Settle() const override;
 
  protected:
   void FontChanged() override;
 
  private:
-  void Fit();
+  void Fit() const;
+  void LayOut() const;
   bool auto_size_;
   bool word_wrap_;
   bool fit_ready_ = false;  // not before the constructor has set it all
+  mutable bool fit_pending_ = false;
 };
 
 // A one-line entry field with a flat border. Typed characters go first to

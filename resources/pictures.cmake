@@ -21,5 +21,6 @@ set(PICTURE_FILES
   pictures/equalities.gif
   pictures/pylons.jpg
   pictures/icon.png
+  pictures/icon.gif
 )
 list(TRANSFORM PICTURE_FILES PREPEND resources/ OUTPUT_VARIABLE PICTURE_FILES_IN_TREE)

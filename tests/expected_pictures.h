@@ -28,4 +28,5 @@ inline constexpr ExpectedPicture kExpectedPictures[] = {
     {"title_lettering.gif", 385, 97, true},
     {"equalities.gif", 371, 83, true},
     {"pylons.jpg", 276, 176, false},
+    {"icon.gif", 32, 32, true},
 };

@@ -4,13 +4,14 @@
 // same lines (tests/windows/picture_pixels_test.sh compares them).
 #include <cinttypes>
 #include <cstdio>
+#include <span>
 
 #include "platform/picture.h"
 #include "tests/expected_pictures.h"
 
 namespace {
 
-std::uint64_t fnv1a(const std::vector<std::uint32_t>& pixels) {
+std::uint64_t fnv1a(std::span<const std::uint32_t> pixels) {
   std::uint64_t hash = 0xcbf29ce484222325u;
   for (const std::uint32_t px : pixels) {
     for (int shift = 0; shift < 32; shift += 8) {

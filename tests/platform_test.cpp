@@ -1,15 +1,17 @@
 // The control layer's rules that the program relies on: which keys type
-// which characters, that a key typed into a control stays there, and the
-// typing limit.
+// which characters, that a key typed into a control stays there, the
+// typing limit, and the window's icon picture.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
 #include "platform/forms.h"
+#include "platform/picture.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/typed_char.h"
 #include "platform/std_controls.h"
@@ -233,6 +235,22 @@ TEST_F(LayerWindow, APasteIsCutToFitAndStopsAtALineBreak) {
   QApplication::clipboard()->setText("9\n876");
   Key(Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(edit->Text(), "9");
+}
+
+// The window shows the GIF of the icon; the desktop entry installs the PNG.
+TEST(BuiltInPictures, TheWindowsIconIsTheInstalledIcon) {
+  const DecodedImage* gif = TPicture::BuiltIn("icon.gif").Image();
+  const QImage png = QImage(QStringLiteral(":/pictures/icon.png"), "PNG")
+                         .convertToFormat(QImage::Format_ARGB32);
+  ASSERT_TRUE(gif);
+  ASSERT_EQ(QSize(gif->width, gif->height), png.size());
+  for (int y = 0; y < png.height(); ++y)
+    for (int x = 0; x < png.width(); ++x) {
+      const QRgb want = png.pixel(x, y);
+      const std::uint32_t got =
+          gif->argb[static_cast<std::size_t>(y * gif->width + x)];
+      EXPECT_EQ(qAlpha(want) == 0 ? 0u : want, got) << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ lab_test(answer_check_test answer_check_test.cpp)
 lab_test(text_wrap_test text_wrap_test.cpp)
 lab_test(display_request_test display_request_test.cpp)
 lab_test(pictures_test pictures_test.cpp)
+target_link_libraries(pictures_test PRIVATE GIF::GIF)  # it writes GIFs too
 
 # Each built-in picture's pixels as one line, for comparing the two builds.
 add_executable(picture_digests picture_digests.cpp)

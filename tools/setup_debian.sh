@@ -15,6 +15,7 @@ packages=(
   libxml2-utils
   dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   x11-xkb-utils
+  valgrind
   # The Windows program (tools/windows/): its libraries built from Debian's
   # sources, and its tests under Wine.
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix nasm

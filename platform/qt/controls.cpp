@@ -38,12 +38,28 @@ void TControl::ApplyCommon(const ControlProps& props) {
   w->setVisible(props.visible);
 }
 
-int TControl::Left() const { return platform::widget_of(*this)->x(); }
-int TControl::Top() const { return platform::widget_of(*this)->y(); }
-int TControl::Width() const { return platform::widget_of(*this)->width(); }
-int TControl::Height() const { return platform::widget_of(*this)->height(); }
+int TControl::Left() const {
+  Settle();
+  return platform::widget_of(*this)->x();
+}
+int TControl::Top() const {
+  Settle();
+  return platform::widget_of(*this)->y();
+}
+int TControl::Width() const {
+  Settle();
+  return platform::widget_of(*this)->width();
+}
+int TControl::Height() const {
+  Settle();
+  return platform::widget_of(*this)->height();
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  // A frame that widens from 0 has its content settled before it shows.
+  if (platform::widget_of(*this)->width() == 0 && width > 0)
+    if (const auto* win = dynamic_cast<const TWinControl*>(this))
+      win->SettleContent();
   platform::set_geometry_telling(*this, QRect(left, top, width, height));
 }
 void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
@@ -135,6 +151,15 @@ TControl* TWinControl::FindControl(const std::string& name) const {
   return nullptr;
 }
 
+void TWinControl::SettleContent(bool shown_only) const {
+  for (const auto& child : children_) {
+    const auto* win = dynamic_cast<const TWinControl*>(child.get());
+    if (shown_only && win && win->Width() == 0) continue;
+    child->Settle();
+    if (win) win->SettleContent(shown_only);
+  }
+}
+
 bool TWinControl::Focused() const {
   const QWidget* w = platform::widget_of(*this);
   if (const auto* form = dynamic_cast<const platform::FormWidget*>(w))
@@ -191,11 +216,27 @@ void TLabel::SetText(const std::string& text) {
 
 void TLabel::FontChanged() { Fit(); }
 
+void TLabel::Settle() const {
+  if (!fit_pending_) return;
+  fit_pending_ = false;
+  LayOut();
+}
+
+// Lays the label out now if the pupil could see it, else when it settles:
+// before the window is first shown, or while its page is 0 wide.
+void TLabel::Fit() const {
+  if (!fit_ready_) return;
+  bool hidden = !platform::widget_of(*this)->window()->isVisible();
+  for (const TWinControl* p = Parent(); p && !hidden; p = p->Parent())
+    hidden = p->Width() == 0;
+  fit_pending_ = hidden;
+  if (!hidden) LayOut();
+}
+
 // Sets the text into lines (see text_layout.h) and, with auto_size, takes
 // their size: a wrapping label keeps its width, any label takes the height
 // of its lines in the original face's line height.
-void TLabel::Fit() {
-  if (!fit_ready_) return;
+void TLabel::LayOut() const {
   auto* w = static_cast<platform::LabelWidget*>(platform::widget_of(*this));
   const QFontMetricsF fm(w->font());
   const auto measure = [&fm](std::string_view s) {

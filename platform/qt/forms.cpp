@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <cstring>
 
 #include "platform/display_settings.h"
+#include "platform/picture.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/scaled_window.h"
@@ -21,7 +24,8 @@
 TApplication Application;
 
 #ifndef _WIN32
-bool x_display_reachable();
+#include "platform/qt/end_signals.h"
+#include "platform/x11_session.h"
 #endif
 
 namespace {
@@ -68,8 +72,18 @@ bool display_reachable() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
     return true;  // offscreen, wayland, ...: the toolkit knows its way
-  return x_display_reachable();
+  return platform::x_display_reachable();
 #endif
+}
+
+// The toolkit ends the process with exit() when its display connection
+// breaks, from inside the loop. The form is then still alive: its
+// OnDestroy runs here (it asks for the display size back through a
+// connection of its own), and the form itself is left to the process's end.
+// Registered after the first display request, so what that request set up
+// is still there when this runs.
+void destroy_main_form_at_exit() {
+  if (TForm* form = Application.MainForm()) form->DoDestroy();
 }
 
 }  // namespace
@@ -86,9 +100,15 @@ TForm::TForm(const FormProps& props)
   pal.setColor(QPalette::Window, platform::to_qcolor(props.color));
   w->setPalette(pal);
   w->setFixedSize(props.client_width, props.client_height);
-  if (props.icon && *props.icon)
-    w->setWindowIcon(
-        QIcon(QStringLiteral(":/pictures/") + QString::fromUtf8(props.icon)));
+  // Decoded by the layer: the toolkit's image reader would load every
+  // image-format plugin to ask it about the file first.
+  if (props.icon && *props.icon) {
+    const TPicture icon = TPicture::BuiltIn(props.icon);
+    if (const DecodedImage* img = icon.Image())
+      w->setWindowIcon(QIcon(QPixmap::fromImage(
+          QImage(reinterpret_cast<const uchar*>(img->argb.data()), img->width,
+                 img->height, img->width * 4, QImage::Format_ARGB32))));
+  }
   SetText(props.caption);
 }
 
@@ -163,6 +183,7 @@ void TForm::ShowCentered() {
         qRound(Height() * scale * ratio) + kFrame.caption + kFrame.side, area);
     window->move(qRound(at.left / ratio), qRound(at.top / ratio));
   }
+  SettleContent(/*shown_only=*/true);
   w->show();
   window->show();
   // The window itself holds the focus until the pupil moves it.
@@ -210,9 +231,36 @@ bool TApplication::Initialize() {
   return true;
 }
 
+bool TApplication::ShowRunningCopy() {
+#ifdef _WIN32
+  return false;
+#else
+  return on_x11() && platform::x_show_running_copy();
+#endif
+}
+
+void TApplication::CloseOnEndRequests() {
+#ifndef _WIN32
+  platform::close_on_end_signals([this] {
+    if (main_form_) main_form_->Close();
+  });
+#endif
+}
+
 int TApplication::Run() {
   if (!main_form_) return 1;
+  static const bool at_exit = std::atexit(destroy_main_form_at_exit) == 0;
+  (void)at_exit;
   main_form_->ShowCentered();
+#ifndef _WIN32
+  if (on_x11()) {
+    // The top-level window the form is seen in: its own, or the view that
+    // shows it smaller.
+    QWidget* form = platform::widget_of(*main_form_);
+    QWidget* top = platform::ScaledWindow::of(form);
+    platform::x_publish_main_window((top ? top : form)->winId());
+  }
+#endif
   const int status = QApplication::exec();
   DestroyMainForm();
   return status;

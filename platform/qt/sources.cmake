@@ -1,5 +1,6 @@
 # The layer's Qt 6 backend, for X11: the controls as widgets, display-mode
-# requests sent to XRandR, and the screen size from the toolkit.
+# requests sent to XRandR, the screen size from the toolkit, the layer's own
+# X connections, one program per display and the end signals.
 # The only sources that call Qt and XRandR.
 set(PLATFORM_QT_SOURCES
   platform/qt/peer.h
@@ -9,7 +10,7 @@ set(PLATFORM_QT_SOURCES
   platform/qt/widgets.cpp
   platform/qt/controls.cpp
   platform/qt/fonts.cpp
-  platform/qt/built_in_bytes.cpp
+  platform/qt/picture.cpp
   platform/qt/forms.cpp
   platform/qt/screen_size.cpp
   platform/qt/accessibility.h
@@ -17,6 +18,12 @@ set(PLATFORM_QT_SOURCES
   platform/qt/scaled_window.h
   platform/qt/scaled_window.cpp
   platform/display_xrandr.cpp
+  platform/x11_connection.h
+  platform/x11_connection.cpp
+  platform/x11_session.h
+  platform/x11_one_copy.cpp
+  platform/qt/end_signals.h
+  platform/qt/end_signals.cpp
 )
 
 # lab_embed_pictures(TARGET FILE...) — the built-in pictures as Qt resources

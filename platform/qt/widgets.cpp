@@ -29,6 +29,20 @@ FormWidget::FormWidget(TForm* owner) : QWidget(nullptr), owner_(owner) {
   setFocusPolicy(Qt::NoFocus);
 }
 
+bool FormWidget::event(QEvent* event) {
+  if (event->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          owner_->SettleContent();
+          decode_built_in_pictures();
+        },
+        Qt::QueuedConnection);
+  }
+  return QWidget::event(event);
+}
+
 // Shown in a scaled window, the form is inside that window's view, which
 // holds the toolkit's focus; the form's own focus then says which of its
 // controls, if any, has it.
@@ -304,14 +318,19 @@ ImageWidget::ImageWidget(TImage* owner, QWidget* parent)
 
 void ImageWidget::setPicture(const TPicture& picture) {
   picture_ = picture;  // keeps the shared pixels alive while shown
-  const DecodedImage* img = picture.Image();
-  if (!img) {
-    image_ = QImage();
-  } else {
+  image_ = QImage();   // made from the pixels when first painted
+  update();
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+  if (image_.isNull()) {
+    // Decodes the picture if no image showing it has been drawn yet.
+    const DecodedImage* img = picture_.Image();
+    if (!img) return;
     // Pixels that are opaque or wholly clear, as every GIF and JPEG gives
     // them, are already premultiplied: they are shown in place, so images
     // that show one picture share its pixels instead of a copy each.
-    const bool premultiplied = picture.OpaqueOrClear();
+    const bool premultiplied = picture_.OpaqueOrClear();
     const QImage in_place(reinterpret_cast<const uchar*>(img->argb.data()),
                           img->width, img->height, img->width * 4,
                           premultiplied ? QImage::Format_ARGB32_Premultiplied
@@ -321,11 +340,6 @@ void ImageWidget::setPicture(const TPicture& picture) {
             ? in_place
             : in_place.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
-  update();
-}
-
-void ImageWidget::paintEvent(QPaintEvent*) {
-  if (image_.isNull()) return;
   QPainter p(this);
   p.drawImage(0, 0, image_);
 }

@@ -18,16 +18,21 @@ namespace platform {
 
 // The top-level window. Its key handler runs only when the window itself
 // holds the focus; keys that a focused control ignores do not travel here.
+// Once its first frame is painted, the next turn of the event loop settles
+// every control (labels of the hidden pages set their lines) and decodes the
+// built-in pictures that no page has drawn yet.
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(TForm* owner);
   bool holdsFocus() const;
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TForm* owner_;
+  bool painted_ = false;
 };
 
 // A page frame drawn as the old library drew it: its own background, an
@@ -97,9 +102,10 @@ class EditWidget : public QLineEdit {
   TEdit* owner_;
 };
 
-// A picture drawn at its top-left corner, clipped to the control. A click
-// (press and release over it) runs the control's OnClick; a double click
-// is one click.
+// A picture drawn at its top-left corner, clipped to the control; its pixels
+// are decoded when it is first painted, if nothing decoded them before. A
+// click (press and release over it) runs the control's OnClick; a double
+// click is one click.
 class ImageWidget : public QWidget {
  public:
   ImageWidget(TImage* owner, QWidget* parent);
@@ -114,7 +120,8 @@ class ImageWidget : public QWidget {
  private:
   TImage* owner_;
   TPicture picture_;
-  QImage image_;  // over picture_'s pixels, or a premultiplied copy
+  QImage image_;  // over picture_'s pixels, or a premultiplied copy;
+                  // null until first painted
   bool pressed_ = false;
 };
 

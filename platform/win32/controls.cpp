@@ -207,11 +207,17 @@ void TLabel::SetText(const std::string& text) {
 
 void TLabel::FontChanged() { Fit(); }
 
+// Nothing is left for later here: a label sets its lines at once.
+void TLabel::Settle() const {}
+
+void TLabel::Fit() const {
+  if (fit_ready_) LayOut();
+}
+
 // Sets the text into lines (see text_layout.h) and, with auto_size, takes
 // their size: a wrapping label keeps its width, any label takes the height
 // of its lines.
-void TLabel::Fit() {
-  if (!fit_ready_) return;
+void TLabel::LayOut() const {
   const TFont& font = Font();
   const auto measure = [&font](std::string_view s) {
     return platform::break_width(font, platform::widen(std::string(s)));
@@ -232,7 +238,8 @@ void TLabel::Fit() {
   const int height = p.line.height * static_cast<int>(lines.size());
   const int width =
       word_wrap_ ? Width() : static_cast<int>(std::ceil(widest - 1e-6));
-  SetBounds(Left(), Top(), width, height);
+  // The label's own bounds follow its text, as a laid-out size.
+  const_cast<TLabel*>(this)->SetBounds(Left(), Top(), width, height);
 }
 
 // An entry field: the system's EDIT with a one-pixel flat border. Its

@@ -1,5 +1,5 @@
 # Writes a C++ source that holds the built-in pictures as byte arrays and
-# defines platform::built_in_bytes over them. Run as
+# defines platform::built_in_picture_bytes over them. Run as
 #   cmake -DOUTPUT=file.cpp -DSOURCE_DIR=dir -DFILES=a|b|... -P embed_pictures.cmake
 # with FILES relative to SOURCE_DIR; a picture is found by its file name.
 string(REPLACE "|" ";" files "${FILES}")
@@ -20,7 +20,7 @@ file(WRITE "${OUTPUT}.tmp" "// The built-in pictures' bytes, generated from reso
 #include <cstddef>
 #include <cstring>
 
-#include \"platform/built_in_bytes.h\"
+#include \"platform/picture.h\"
 
 namespace {
 
@@ -36,9 +36,10 @@ ${entries}};
 
 }  // namespace
 
-std::vector<std::uint8_t> platform::built_in_bytes(const std::string& name) {
+std::span<const std::uint8_t> platform::built_in_picture_bytes(
+    const std::string& name) {
   for (const Entry& e : kPictures)
-    if (name == e.name) return {e.bytes, e.bytes + e.size};
+    if (name == e.name) return {e.bytes, e.size};
   return {};
 }
 ")

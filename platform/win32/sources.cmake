@@ -12,12 +12,13 @@ set(PLATFORM_WIN32_SOURCES
   platform/win32/accessibility.cpp
   platform/win32/display_mode.cpp
   platform/win32/screen_metrics.cpp
+  platform/win32/session.cpp
 )
 set(PLATFORM_WIN32_LIBRARIES user32 gdi32 comctl32 msimg32 uxtheme ole32 oleacc oleaut32)
 
 # lab_embed_pictures(TARGET FILE...) — the built-in pictures compiled into
 # the target as byte arrays (a static library carries no resources), for
-# platform::built_in_bytes. FILE paths are relative to the source root.
+# platform::built_in_picture_bytes. FILE paths are relative to the source root.
 function(lab_embed_pictures target)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/built_in_pictures.cpp)
   set(script ${PROJECT_SOURCE_DIR}/platform/win32/embed_pictures.cmake)

@@ -168,8 +168,9 @@ expect_screen_size() {  # WIDTHxHEIGHT, what
 }
 
 # Starts the program and waits for its window; sets PROGRAM_PID and WIN.
-start_program() {  # program
-  "$1" >"$SCRATCH/program.log" 2>&1 &
+# The command may be a launcher that execs the program (env ... PROGRAM).
+start_program() {  # program, or command...
+  "$@" >"$SCRATCH/program.log" 2>&1 &
   PROGRAM_PID=$!
   # Only a mapped window counts: Wine creates its X window before it has
   # placed and sized it for showing.
@@ -188,22 +189,22 @@ start_program() {  # program
   note "window $WIN is up"
 }
 
-# Waits for the program to end and checks its exit status.
-expect_program_exit() {  # what
-  local status=0
+# Waits for the program to end and checks its exit status (0 unless told).
+expect_program_exit() {  # what, [status]
+  local status=0 expected=${2:-0}
   wait_until 20 sh -c "! kill -0 $PROGRAM_PID" ||
     fail "$1: the program is still running"
   wait "$PROGRAM_PID" || status=$?
   PROGRAM_PID=
-  if [ "$status" -ne 0 ]; then
+  if [ "$status" -ne "$expected" ]; then
     cat "$SCRATCH/program.log" >&2
-    fail "$1: the program ended with status $status"
+    fail "$1: the program ended with status $status, expected $expected"
   fi
   if grep -q "runtime error\|AddressSanitizer" "$SCRATCH/program.log"; then
     cat "$SCRATCH/program.log" >&2
     fail "$1: sanitizer report"
   fi
-  note "$1: the program ended with status 0"
+  note "$1: the program ended with status $status"
 }
 
 expect_program_running() {  # what

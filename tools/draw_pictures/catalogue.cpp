@@ -65,6 +65,9 @@ const std::vector<PictureEntry>& picture_catalogue() {
       {"equalities.gif", 371, 83, K::TransparentGif, white, draw_equalities},
       {"pylons.jpg", 276, 176, K::Jpeg, white, draw_photograph},
       {"icon.png", 32, 32, K::Icon, white, draw_icon},
+      // The same icon for the window, decoded by the program's own GIF
+      // decoder rather than the toolkit's image readers.
+      {"icon.gif", 32, 32, K::TransparentGif, white, draw_icon},
   };
   return entries;
 }

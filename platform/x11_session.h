@@ -1,0 +1,26 @@
+// What the Qt backend asks of X11 besides the toolkit, in a header free of
+// Xlib's names: whether there is a display at all, and one program per
+// display.
+//
+// One program per X display: the first copy owns a selection of the
+// display through a connection of its own, held open until the process
+// ends; the server drops the selection then, however the process ended
+// (SIGKILL included). The owner's window carries the id of the program's
+// main window, so that a second start shows that window instead of opening
+// its own. Private to the layer.
+#pragma once
+
+namespace platform {
+
+// Whether an X display can be opened (the toolkit would abort otherwise).
+bool x_display_reachable();
+
+// When another copy owns the display: shows its main window and returns
+// true. Otherwise makes this copy the owner and returns false (also when
+// the display cannot be reached).
+bool x_show_running_copy();
+
+// Tells later starts which window to show.
+void x_publish_main_window(unsigned long window);
+
+}  // namespace platform

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The display comes back however the program ends, on Xorg with the dummy
+# driver at 1920x1080 with 1600x900 listed. Each case starts from
+# 1920x1080, sees 1600x900 while the program runs (the size before kept on
+# the root window), ends the program its way and expects 1920x1080 again,
+# with nothing left kept:
+#   SIGTERM, SIGINT, SIGHUP, SIGQUIT: the window closes as by its close box
+#     (SIGTERM also while the program starts);
+#   a lost connection (xkill): the toolkit's status 1, the size still back;
+#   a second copy while the first runs: it shows the first's window and
+#     ends at once, asking nothing; the first closed after it, or told to
+#     close as the second starts;
+#   SIGKILL: nothing can run, the size before stays kept, and the next
+#     start and close bring it back.
+# Started on 1600x900 the size stays. Last, the server goes away under a
+# copy that ignores SIGINT (its parent said so) and has seen other programs
+# change the display: the toolkit's status 1, not a crash. On Xvfb at
+# 1024x768, where the window is shown smaller, a second start shows that
+# smaller window and SIGTERM closes it.
+# Usage: display_restore_test.sh PROGRAM
+source "$(dirname "$0")/x_session.sh"
+program=$1
+
+# The program as a desktop starts it: no signal ignored (a shell's
+# background job would ignore SIGINT and SIGQUIT).
+start_as_from_desktop() {
+  start_program env --default-signal "$program"
+}
+
+kept_size() {  # prints WIDTHxHEIGHT kept on the root window, or nothing
+  timeout 5 xprop -root _PARALLEL_LAB_SIZE_BEFORE |
+    sed -n 's/^.* = \([0-9]*\), \([0-9]*\)$/\1x\2/p'
+}
+
+expect_kept() {  # WIDTHxHEIGHT or "nothing", what
+  local kept
+  kept=$(kept_size)
+  [ "${kept:-nothing}" = "$1" ] || fail "$2: kept ${kept:-nothing}, expected $1"
+}
+
+# Ends the running program with a signal and checks the way back.
+end_by_signal() {  # signal, size after
+  kill -s "$1" "$PROGRAM_PID"
+  expect_program_exit "SIG$1"
+  expect_screen_size "$2" "after SIG$1"
+  expect_kept nothing "after SIG$1"
+}
+
+# Whether the second copy has ended or shown a window of its own.
+second_settled() {  # pid
+  ! kill -0 "$1" 2>/dev/null ||
+    [ -n "$(timeout 5 xdotool search --pid "$1" --name "^$CAPTION\$")" ]
+}
+
+start_xorg_dummy 1920x1080 1600x900
+expect_screen_size 1920x1080 "server started"
+
+for signal in TERM INT HUP QUIT; do
+  start_as_from_desktop
+  expect_screen_size 1600x900 "SIG$signal: running"
+  expect_kept 1920x1080 "SIG$signal: running"
+  [ "$signal" = HUP ] && press_button "задание"  # any page will do
+  end_by_signal "$signal" 1920x1080
+done
+
+# SIGTERM while the program is still starting: before it has changed
+# anything it just ends (143); after, its window closes once shown (0).
+for delay in 0.1 0.3 0.6; do
+  env --default-signal "$program" >"$SCRATCH/program.log" 2>&1 &
+  PROGRAM_PID=$!
+  sleep "$delay"
+  kill -s TERM "$PROGRAM_PID"
+  status=0
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=
+  [ "$status" -eq 0 ] || [ "$status" -eq 143 ] ||
+    fail "SIGTERM ${delay}s after the start: status $status"
+  expect_screen_size 1920x1080 "SIGTERM ${delay}s after the start (status $status)"
+  expect_kept nothing "SIGTERM ${delay}s after the start"
+done
+
+start_as_from_desktop
+timeout 5 xkill -id "$WIN" >/dev/null
+expect_program_exit "connection cut by xkill" 1
+grep -q "X11 connection broke" "$SCRATCH/program.log" ||
+  fail "xkill: the toolkit did not see the connection break"
+expect_screen_size 1920x1080 "after xkill"
+expect_kept nothing "after xkill"
+
+# A second copy while the first runs; the first's window hidden before, so
+# that showing it can be seen.
+start_as_from_desktop
+timeout 5 xdotool windowunmap --sync "$WIN"
+status=0
+timeout 30 env --default-signal "$program" >"$SCRATCH/second.log" 2>&1 ||
+  status=$?
+[ "$status" -eq 0 ] || fail "second copy: status $status"
+note "second copy: ended at once with status 0"
+timeout 5 xwininfo -id "$WIN" | grep -q "IsViewable" ||
+  fail "second copy: the first's window is not shown"
+expect_program_running "the first copy, after the second"
+expect_screen_size 1600x900 "the first copy, after the second"
+press_button "выход"
+expect_program_exit "the first copy: \"выход\""
+expect_screen_size 1920x1080 "second copy closed first, then the first"
+expect_kept nothing "second copy closed first, then the first"
+
+# The first told to close just as a second starts: the second either finds
+# the first and ends, or starts after it, and is then closed itself.
+start_as_from_desktop
+kill -s TERM "$PROGRAM_PID"
+env --default-signal "$program" >"$SCRATCH/second.log" 2>&1 &
+second=$!
+expect_program_exit "the first copy: SIGTERM as the second starts"
+PROGRAM_PID=$second
+wait_until 30 second_settled "$second" || fail "second copy: neither ended nor shown"
+if kill -0 "$second" 2>/dev/null; then
+  note "the second copy started after the first ended"
+  expect_screen_size 1600x900 "the second copy, alone"
+  kill -s TERM "$second"
+else
+  note "the second copy found the first and ended"
+fi
+expect_program_exit "the second copy"
+expect_screen_size 1920x1080 "first closed first, then the second"
+expect_kept nothing "first closed first, then the second"
+
+start_as_from_desktop
+kill -s KILL "$PROGRAM_PID"
+expect_program_exit "SIGKILL" 137
+expect_screen_size 1600x900 "after SIGKILL"
+expect_kept 1920x1080 "after SIGKILL"
+start_as_from_desktop
+expect_screen_size 1600x900 "started after SIGKILL"
+focus_window
+key Escape
+expect_program_exit "Esc at the window"
+expect_screen_size 1920x1080 "started after SIGKILL, closed"
+expect_kept nothing "started after SIGKILL, closed"
+
+timeout 5 xrandr -s 1600x900
+start_as_from_desktop
+expect_kept nothing "started on 1600x900"
+end_by_signal TERM 1600x900
+timeout 5 xrandr -s 1920x1080
+
+# A background job of this script: SIGINT is ignored.
+start_program "$program"
+for _ in 1 2 3; do
+  timeout 5 xrandr -s 1920x1080
+  timeout 5 xrandr -s 1600x900
+done
+kill -s INT "$PROGRAM_PID"
+expect_program_running "SIGINT ignored by its parent's wish"
+stop_server
+expect_program_exit "the server went away" 1
+
+# On a screen too small for it the window is shown smaller, in a view of
+# its own: that is the window a second start shows, and a signal closes.
+start_xvfb 1024x768
+start_as_from_desktop
+timeout 5 xdotool windowunmap --sync "$WIN"
+status=0
+timeout 30 env --default-signal "$program" >"$SCRATCH/second.log" 2>&1 ||
+  status=$?
+[ "$status" -eq 0 ] || fail "second copy, window shown smaller: status $status"
+timeout 5 xwininfo -id "$WIN" | grep -q "IsViewable" ||
+  fail "second copy: the first's smaller window is not shown"
+note "second copy: the first's smaller window is shown"
+end_by_signal TERM 1024x768
