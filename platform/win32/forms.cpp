@@ -9,6 +9,7 @@
 
 #include "platform/display_settings.h"
 #include "platform/win32/peer.h"
+#include "platform/window_fit.h"
 
 TApplication Application;
 
@@ -148,16 +149,29 @@ void TForm::DoDestroy() {
 void TForm::ShowCentered() {
   HWND hwnd = platform::hwnd_of(*this);
   if (centered_) {
-    // Centred on the size just requested, which is the screen's own once
-    // the system has carried the request out.
+    // The size just requested, which is the screen's own once the system
+    // has carried the request out.
     int sw = Screen.Width();
     int sh = Screen.Height();
     if (const auto size = platform::last_applied_display_size()) {
       sw = static_cast<int>(size->first);
       sh = static_cast<int>(size->second);
     }
-    SetWindowPos(hwnd, nullptr, (sw - OuterWidth()) / 2,
-                 (sh - OuterHeight()) / 2, 0, 0,
+    // Centred in the screen's work area (less the taskbar), but never with
+    // its caption above it or its left edge left of it: on a screen
+    // smaller than the window, the window starts at the area's corner.
+    // The area may still be the one from before the request, so it is
+    // taken within the requested size.
+    RECT work{0, 0, sw, sh};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int left = std::max<int>(work.left, 0);
+    const int top = std::max<int>(work.top, 0);
+    const platform::ScreenArea area{left, top,
+                                    std::min<int>(work.right, sw) - left,
+                                    std::min<int>(work.bottom, sh) - top};
+    const platform::Corner at =
+        platform::fit_position(OuterWidth(), OuterHeight(), area);
+    SetWindowPos(hwnd, nullptr, at.left, at.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   peer().visible = true;

@@ -2,12 +2,14 @@
 // their face and their graphic children, take the clicks and the hand
 // cursor of those children, run the click of a push button that reports
 // BN_CLICKED, and colour their entry fields. The form also takes the keys
-// typed while it holds the focus itself, and closes on the close box.
+// typed while it holds the focus itself, closes on the close box, and runs
+// its OnDestroy when the session ends (session.h).
 #include "platform/cp1251.h"
 #include "platform/ext_controls.h"
 #include "platform/forms.h"
 #include "platform/std_controls.h"
 #include "platform/win32/peer.h"
+#include "platform/win32/session.h"
 
 namespace platform {
 namespace {
@@ -96,6 +98,9 @@ LRESULT form_message(HWND hwnd, TForm& form, UINT msg, WPARAM wp,
     case WM_CLOSE:
       form.Close();
       return 0;
+    case WM_ENDSESSION:
+      end_session(form, wp != 0);
+      return 0;
     case WM_ACTIVATE:
       // The control that held the focus gets it back with the window.
       if (LOWORD(wp) == WA_INACTIVE) {
@@ -133,6 +138,15 @@ LRESULT CALLBACK container_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
       press(hwnd, *owner, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
       return 0;
+    case WM_LBUTTONDBLCLK: {
+      // The second press of a double click. On a picture it is no press,
+      // so a double click clicks a picture once, as the old library does;
+      // a speed button takes it as a press, as any other.
+      const POINT at{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+      if (!dynamic_cast<TImage*>(clickable_at(*owner, at)))
+        press(hwnd, *owner, at);
+      return 0;
+    }
     case WM_LBUTTONUP:
       release({GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
       return 0;
@@ -171,6 +185,7 @@ LRESULT CALLBACK container_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 void register_class(const wchar_t* name) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
+  wc.style = CS_DBLCLKS;  // a second press comes as WM_LBUTTONDBLCLK
   wc.lpfnWndProc = container_proc;
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);

@@ -1,0 +1,13 @@
+// The session's end as the main form's window sees it, on Windows.
+#pragma once
+
+class TForm;
+
+namespace platform {
+
+// WM_ENDSESSION at the form. When the session really ends (`ending`), the
+// process may be ended as soon as the message returns: the form's
+// OnDestroy runs now, and the form closes as its close box closes it.
+void end_session(TForm& form, bool ending);
+
+}  // namespace platform

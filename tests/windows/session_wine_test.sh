@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The display comes back under Wine, however the program ends, on Xorg with
+# the dummy driver at 1920x1080 with 1600x900 listed. The whole run is one
+# Wine session (one wineserver, kept up), as one Windows logon is: the
+# system's stored mode (ENUM_REGISTRY_SETTINGS) lives as long as it does.
+#   a second copy while the first runs: it ends at once with status 0 and
+#     no window of its own, the screen stays 1600x900, the first goes on
+#     and its "выход" twice brings 1920x1080 back;
+#   the program ended hard (kill -9 of its process, taskkill /f): the
+#     screen stays 1600x900; the next start records the stored 1920x1080,
+#     and its close (Esc) brings it back;
+#   taskkill without /f (WM_CLOSE to the window): as the close box;
+#   the session's end (wineboot --end-session: WM_QUERYENDSESSION, then
+#     WM_ENDSESSION, then the processes are ended): 1920x1080.
+# With X_TEST_SHOTS=DIR the screen after the second copy is kept in DIR.
+# Usage: session_wine_test.sh BUILD PROGRAM.exe
+source "$(dirname "$0")/../x11/x_session.sh"
+tools=$(cd "$(dirname "$0")/../../tools/windows" && pwd)
+build=$1
+exe=$2
+"$tools/wine_prefix.sh" "$build"
+source "$tools/wine_env.sh" "$build"
+
+start_xorg_dummy 1920x1080 1600x900
+expect_screen_size 1920x1080 "server started"
+# One session for the whole run, ended with the test.
+trap 'wineserver -k 2>/dev/null || true; x_cleanup' EXIT
+wineserver -p
+
+start() {  # what
+  start_program wine "$exe"
+  expect_screen_size 1600x900 "$1: running"
+}
+
+# The program's process is the one `wine` became.
+start "two copies"
+status=0
+timeout 30 wine "$exe" >"$SCRATCH/second.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "second copy: status $status"
+windows=$(timeout 5 xdotool search --onlyvisible --name "^$CAPTION\$" | wc -l)
+[ "$windows" -eq 1 ] || fail "second copy: $windows windows shown"
+expect_program_running "the first copy, after the second"
+if [ -n "${X_TEST_SHOTS:-}" ]; then
+  mkdir -p "$X_TEST_SHOTS"
+  timeout 10 import -window root "$X_TEST_SHOTS/second_copy.png"
+fi
+expect_screen_size 1600x900 "the first copy, after the second"
+press_button "выход"
+press_button "выход"
+expect_program_exit "the first copy: \"выход\" twice"
+expect_screen_size 1920x1080 "after the first copy's \"выход\""
+
+for way in "kill -9" "taskkill /f"; do
+  start "$way"
+  case $way in
+    "kill -9")
+      kill -9 "$PROGRAM_PID"
+      expect_program_exit "kill -9" 137
+      ;;
+    *)
+      timeout 30 wine taskkill /f /im parallel_lab.exe >/dev/null 2>&1 ||
+        fail "taskkill /f did not run"
+      # Windows' taskkill ends it with status 1, Wine's with 0.
+      wait_until 20 sh -c "! kill -0 $PROGRAM_PID" ||
+        fail "taskkill /f: the program is still running"
+      wait "$PROGRAM_PID" || true
+      PROGRAM_PID=
+      ;;
+  esac
+  expect_screen_size 1600x900 "after $way"
+  start "the start after $way"
+  focus_window
+  key Escape
+  expect_program_exit "Esc, after $way"
+  expect_screen_size 1920x1080 "the start after $way, closed"
+done
+
+start "taskkill"
+timeout 30 wine taskkill /im parallel_lab.exe >/dev/null 2>&1 ||
+  fail "taskkill did not run"
+expect_program_exit "taskkill (WM_CLOSE)"
+expect_screen_size 1920x1080 "after taskkill"
+
+start "the session's end"
+press_button "задание"
+timeout 30 wine wineboot --end-session >/dev/null 2>&1 ||
+  fail "wineboot --end-session did not run"
+wait_until 20 sh -c "! kill -0 $PROGRAM_PID" ||
+  fail "the session's end: the program is still running"
+wait "$PROGRAM_PID" || true
+PROGRAM_PID=
+expect_screen_size 1920x1080 "after the session's end"
+echo "PASS"
