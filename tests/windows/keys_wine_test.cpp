@@ -5,9 +5,10 @@
 // alone (Esc closes only at the window itself), the entry filter and the
 // typing limit, Ctrl+V as character 22 (discarded by the filter) against
 // Shift+Insert (pasted, cut to the limit), text the program sets is never
-// cut, the tab order, Enter and Space on push buttons, a field of a hidden
-// page keeping the focus, speed buttons never taking it, and the hand
-// cursor on the switch. Display
+// cut, Ctrl+Backspace as character 127 (discarded too), the tab order,
+// Enter and Space on push buttons, a field of a hidden page keeping the
+// focus, speed buttons never taking it, the hand cursor on the switch, and
+// a double click on it as one click. Display
 // requests go to a stand-in that accepts them.
 #include <gtest/gtest.h>
 
@@ -88,6 +89,18 @@ void mouse_on(const TControl& control, bool click) {
   settle();
 }
 
+// A double click at the middle of a control: two presses in one go, well
+// within the system's double-click time.
+void double_click_on(const TControl& control) {
+  mouse_on(control, false);
+  INPUT in[4] = {};
+  for (INPUT& i : in) i.type = INPUT_MOUSE;
+  in[0].mi.dwFlags = in[2].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  in[1].mi.dwFlags = in[3].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(4, in, sizeof(INPUT));
+  settle();
+}
+
 void set_clipboard(const wchar_t* text) {
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
@@ -134,6 +147,8 @@ TEST_F(KeysWine, FieldFiltersTypingAndKeepsEscAndEnter) {
   type("2345");  // five characters at most
   EXPECT_EQ(f().Edit1->Text(), "1,623");
   press(VK_BACK);
+  EXPECT_EQ(f().Edit1->Text(), "1,62");
+  press(VK_BACK, {VK_CONTROL});  // character 127, which the filter discards
   EXPECT_EQ(f().Edit1->Text(), "1,62");
   press(VK_ESCAPE);
   press(VK_RETURN);
@@ -210,6 +225,15 @@ TEST_F(KeysWine, TheSwitchShowsTheHandAndClicks) {
   EXPECT_EQ(GetCursor(), hand);
   mouse_on(*f().Img_klch, true);
   EXPECT_TRUE(f().Lbl_rez->Visible()) << "the switch did not close";
+}
+
+TEST_F(KeysWine, ADoubleClickOnTheSwitchIsOneClick) {
+  f().Btn_exp1->Click();
+  for (const bool closed : {true, false}) {
+    double_click_on(*f().Img_klch);
+    EXPECT_EQ(f().Lbl_rez->Visible(), closed)
+        << "a double click did not move the switch exactly once";
+  }
 }
 
 }  // namespace
