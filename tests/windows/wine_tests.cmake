@@ -106,3 +106,16 @@ add_test(NAME bench_pictures_wine
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/bench_pictures_wine.sh
     ${LAB_WINE_PROGRAM} ${PROJECT_SOURCE_DIR}/docs/screens)
 wine_test_properties(bench_pictures_wine)
+
+# One Wine session on Xorg with the dummy driver: a second copy, kill -9,
+# taskkill /f, taskkill and the session's end, each with the display size
+# after it.
+add_test(NAME session_wine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_wine_test.sh
+    ${CMAKE_BINARY_DIR} $<TARGET_FILE:parallel_lab>)
+wine_test_properties(session_wine)
+# On a 1024 × 768 Xvfb the window starts at the work area's corner.
+add_test(NAME first_place_wine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/first_place_wine.sh
+    ${LAB_WINE_PROGRAM})
+wine_test_properties(first_place_wine)
