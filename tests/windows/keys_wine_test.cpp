@@ -5,11 +5,10 @@
 // alone (Esc closes only at the window itself), the entry filter and the
 // typing limit, Ctrl+V as character 22 (discarded by the filter) against
 // Shift+Insert (pasted, cut to the limit), text the program sets is never
-// cut, Ctrl+Backspace as character 127 (discarded too), the tab order,
-// Enter and Space on push buttons, a field of a hidden page keeping the
-// focus, speed buttons never taking it, the hand cursor on the switch, and
-// a double click on it as one click. Display
-// requests go to a stand-in that accepts them.
+// cut, Ctrl+Backspace deleting nothing, the tab order, Enter and Space on
+// push buttons, a field of a hidden page keeping the focus, speed buttons
+// never taking it, the hand cursor on the switch, and a double click on it
+// as one click. Display requests go to a stand-in that accepts them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -148,7 +147,9 @@ TEST_F(KeysWine, FieldFiltersTypingAndKeepsEscAndEnter) {
   EXPECT_EQ(f().Edit1->Text(), "1,623");
   press(VK_BACK);
   EXPECT_EQ(f().Edit1->Text(), "1,62");
-  press(VK_BACK, {VK_CONTROL});  // character 127, which the filter discards
+  // Ctrl+Backspace deletes nothing: Windows types character 127, which the
+  // filter discards; Wine types 8, which its EDIT ignores with Ctrl held.
+  press(VK_BACK, {VK_CONTROL});
   EXPECT_EQ(f().Edit1->Text(), "1,62");
   press(VK_ESCAPE);
   press(VK_RETURN);
