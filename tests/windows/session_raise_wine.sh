@@ -4,7 +4,7 @@
 # this runs in a Wine desktop (explorer /desktop), where Wine stacks and
 # activates its windows itself, as Windows does. The running window's title
 # picture is seen alone, then covered by Notepad, then, after the second
-# start, as it was alone.
+# start, as it was alone, and the second start has ended.
 # With X_TEST_SHOTS=DIR the three screens are kept in DIR.
 # Usage: session_raise_wine.sh BUILD PROGRAM.exe
 source "$(dirname "$0")/../x11/x_session.sh"
@@ -47,10 +47,22 @@ wait_until 30 settled_unlike alone empty || fail "the window did not show"
 "${desktop[@]}" notepad >/dev/null 2>&1 &
 STARTED_PIDS+=($!)
 wait_until 30 settled_unlike covered alone || fail "Notepad does not cover the window"
+# The copies of the program running in this prefix (the desktop hands the
+# program over to a process of its own and ends at once).
+copies() {
+  local pid n=0
+  for pid in $(pgrep -f "^$exe" || true); do
+    grep -qzx "WINEPREFIX=$WINEPREFIX" "/proc/$pid/environ" 2>/dev/null && n=$((n + 1))
+  done
+  echo "$n"
+}
+[ "$(copies)" -eq 1 ] || fail "$(copies) copies running before the second start"
 timeout 30 "${desktop[@]}" "$exe" >"$SCRATCH/second.log" 2>&1 ||
-  fail "the second start did not end"
+  fail "the second start did not run"
+one_copy() { [ "$(copies)" -eq 1 ]; }
 sleep 2
-picture raised
-same alone raised || fail "the second start did not raise the running window"
+wait_until 20 one_copy || fail "the second copy did not end: $(copies) copies"
+raised() { picture raised && same alone raised; }
+wait_until 10 raised || fail "the second start did not raise the running window"
 note "the running window raised over Notepad"
 echo "PASS"
