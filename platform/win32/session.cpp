@@ -35,10 +35,13 @@ BOOL CALLBACK close_form(HWND hwnd, LPARAM) {
   return TRUE;
 }
 
-// Runs in a thread of its own. Ctrl+C and Ctrl+Break close the window and
-// the program goes on to its end; for the console's close, the logoff and
-// the shutdown the system ends the process once this returns, so it never
-// returns: the main thread's own end, after OnDestroy, ends the process.
+// Console events reach the program only when it runs with a console: a
+// windowed program has none, and hears of the session's end through
+// WM_ENDSESSION instead (session.h). Runs in a thread of its own. Ctrl+C and
+// Ctrl+Break close the window and the program goes on to its end; for the
+// console's close, the logoff and the shutdown the system ends the process once
+// this returns, so it never returns: the main thread's own end, after
+// OnDestroy, ends the process.
 BOOL WINAPI on_console_event(DWORD event) {
   EnumThreadWindows(g_main_thread, close_form, 0);
   if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
