@@ -9,7 +9,8 @@
 #   the program ended hard (kill -9 of its process, taskkill /f): the
 #     screen stays 1600x900; the next start records the stored 1920x1080,
 #     and its close (Esc) brings it back;
-#   taskkill without /f (WM_CLOSE to the window): as the close box;
+#   taskkill without /f (WM_CLOSE to the window): as the close box, also
+#     just as a second copy starts (whatever runs is closed);
 #   the session's end (wineboot --end-session: WM_QUERYENDSESSION, then
 #     WM_ENDSESSION, then the processes are ended): 1920x1080.
 # With X_TEST_SHOTS=DIR the screen after the second copy is kept in DIR.
@@ -80,6 +81,23 @@ timeout 30 wine taskkill /im parallel_lab.exe >/dev/null 2>&1 ||
   fail "taskkill did not run"
 expect_program_exit "taskkill (WM_CLOSE)"
 expect_screen_size 1920x1080 "after taskkill"
+
+# The first told to close (WM_CLOSE) just as a second starts: the second
+# either finds the first and ends, or starts after it and is closed itself.
+start "the first closing as a second starts"
+timeout 30 wine taskkill /im parallel_lab.exe >/dev/null 2>&1 ||
+  fail "taskkill did not run"
+wine "$exe" >"$SCRATCH/second.log" 2>&1 &
+second=$!
+expect_program_exit "the first copy: WM_CLOSE as the second starts"
+PROGRAM_PID=$second
+if timeout 5 xdotool search --sync --onlyvisible --name "^$CAPTION\$" >/dev/null 2>&1; then
+  note "the second copy started after the first ended"
+  timeout 30 wine taskkill /im parallel_lab.exe >/dev/null 2>&1 ||
+    fail "taskkill did not run"
+fi
+expect_program_exit "the second copy"
+expect_screen_size 1920x1080 "after both"
 
 start "the session's end"
 press_button "задание"
