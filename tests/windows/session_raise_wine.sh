@@ -19,7 +19,7 @@ mkdir -p "$shots"
 start_xvfb 1600x900
 trap 'wineserver -k 2>/dev/null || true; x_cleanup' EXIT
 wineserver -p
-desktop=(wine explorer /desktop=lab,1600x900)
+desktop=(wine explorer "/desktop=lab,1600x900")
 
 # The title picture, where the centred window shows it in the desktop.
 picture() {  # shot name
@@ -42,7 +42,8 @@ STARTED_PIDS+=($!)
 sleep 3
 picture empty
 "${desktop[@]}" "$exe" >"$SCRATCH/program.log" 2>&1 &
-PROGRAM_PID=$!
+PROGRAM_PID=$!  # for x_session.sh's cleanup
+export PROGRAM_PID
 wait_until 30 settled_unlike alone empty || fail "the window did not show"
 "${desktop[@]}" notepad >/dev/null 2>&1 &
 STARTED_PIDS+=($!)
