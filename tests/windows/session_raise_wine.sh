@@ -42,8 +42,8 @@ STARTED_PIDS+=($!)
 sleep 3
 picture empty
 "${desktop[@]}" "$exe" >"$SCRATCH/program.log" 2>&1 &
-PROGRAM_PID=$!  # for x_session.sh's cleanup
-export PROGRAM_PID
+# shellcheck disable=SC2034  # x_session.sh's cleanup ends it
+PROGRAM_PID=$!
 wait_until 30 settled_unlike alone empty || fail "the window did not show"
 "${desktop[@]}" notepad >/dev/null 2>&1 &
 STARTED_PIDS+=($!)
