@@ -119,3 +119,8 @@ add_test(NAME first_place_wine
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/first_place_wine.sh
     ${LAB_WINE_PROGRAM})
 wine_test_properties(first_place_wine)
+# In a Wine desktop: a second start raises the running window over Notepad.
+add_test(NAME session_raise_wine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_raise_wine.sh
+    ${CMAKE_BINARY_DIR} $<TARGET_FILE:parallel_lab>)
+wine_test_properties(session_raise_wine)

@@ -15,7 +15,7 @@ source "$here/wine_env.sh" "$1"
 shift
 wine "$@" &
 program=$!
-trap 'kill "$program" 2>/dev/null; wineserver -k 2>/dev/null; exit 143' TERM INT
+trap 'kill "$program" 2>/dev/null; wineserver -k 2>/dev/null; wineserver -w; exit 143' TERM INT
 status=0
 wait "$program" || status=$?
 wineserver -k 2>/dev/null || true
