@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own settings, its creation and destruction, and its key
 // handler. The pages' controls come from their definition files.
 #include "app/main_form.h"

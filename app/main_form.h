@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window. Its fields are the window's controls under
 // their own names, in declared order; its methods are the event handlers.
 // The controls themselves are defined, page by page, in the definition

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page navigation: each page button gives its frame the page width and the
 // other three 0, always in the order GB0, GB1, GB2, GB3; nothing else
 // changes. "выход" leaves a page for the title page, and the title page for

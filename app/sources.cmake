@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The application shell: the window, its frames and button bar, navigation
 # and the display-mode request.
 set(APP_SOURCES

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four page frames, stacked on one rectangle, and the button bar below
 // them. A frame is shown by giving it the page width; the others are 0 wide.
 #include "app/main_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two "проверить" buttons. Btn_pr judges the two division values and
 // has no bearing on "Готово". Btn_prov judges the seven table cells, raises
 // the done flag of every right one (a flag never falls here) and shows

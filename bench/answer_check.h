@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging the pupil's entries against the fixed answers. A right entry
 // turns green; a wrong one turns red and shows the word "ошибка" instead
 // of what was typed. The comparison is of whole texts, character for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task page as the window defines it: the pictured apparatus, the
 // hidden picture store, the results table with its seven entry fields, the
 // division-value fields, the three speed buttons and the two labels that the

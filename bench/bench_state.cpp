@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bench's program state and the reset that puts the whole bench at
 // rest: switch open, needles at zero, prompt and "Готово" hidden, all nine
 // fields empty in black with no verdict, all table flags down. The reset

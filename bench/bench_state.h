@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bench's program state beside its controls: the switch position and
 // the seven done flags of the results table, and the reset that puts the
 // whole bench at rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric entry filter and the nine key-press handlers that apply it,
 // each to the text of its own field.
 #include "bench/entry_filter.h"

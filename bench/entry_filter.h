@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule for characters typed into the bench's nine entry fields, which
 // take unsigned decimal numbers with a decimal comma. It judges one typed
 // character given the field's text before it; the field's typing limit

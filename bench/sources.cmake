@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The experiment bench: the task page's layout, state and reset, switch and
 # needles, entry filter and answer checking.
 set(BENCH_SOURCES

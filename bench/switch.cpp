@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circuit switch: a click on its picture closes or opens the circuit.
 // Each position is a fixed set of pictures copied from the hidden store and
 // fixed needle places; nothing is computed. A needle image takes the size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two positions of the circuit switch as the bench shows them: the
 // switch picture and the four needles, each needle with its picture and
 // place. Used by the switch's click (vkl) and by the reset; neither the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One toolkit application for all benchmarks, on the offscreen platform
 // unless QT_QPA_PLATFORM names another; display-mode requests are answered
 // without touching the display.

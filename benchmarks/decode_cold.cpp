@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures' decoding as a fresh process pays for it: every built-in
 // picture decoded once, all kept, as the program keeps them, so each pixel
 // buffer is memory touched for the first time and the decoders' code runs

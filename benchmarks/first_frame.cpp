@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first frame is the one whose painting starts with the window's own
 // paint event: its children paint within the same pass, and the pass ends
 // by handing the frame to the display. A call queued from that paint event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probe of the start-up harnesses: it ends the process right after a
 // window's first frame has been painted and handed to the display, and
 // prints when that was and the peak memory so far, so that a script can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for start-up: a bare toolkit window with the client size of
 // the program's window, ending on its first painted frame. It takes no
 // command-line arguments.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start as its main block does it, ending once every page is
 // ready (every built-in picture decoded), with the window's first painted
 // frame reported on the way. Display-mode requests are answered without

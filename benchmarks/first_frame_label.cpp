@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The honest floor for a window that shows text: the bare window of
 // first_frame_bare with one label of Russian text in Liberation Sans, so
 // that the toolkit's font database is loaded as for any window with text.

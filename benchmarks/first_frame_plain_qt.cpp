@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window as a Qt developer would write it with plain Qt
 // Widgets: the same controls at the same places on four pages (group boxes,
 // three of them hidden), texts in QLabel, fields in QLineEdit, frames in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding every built-in GIF and JPEG picture from its embedded bytes, with
 // no cache in between: the decoders' share of the window's creation.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The start-up ladder: a bare toolkit window, the same with one label of
 # Russian text, the window written with plain Qt Widgets, and ours, run in
 # turn (warm-up first, then RUNS rounds of all of them) on the offscreen

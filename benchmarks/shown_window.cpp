@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing the window for the benchmarks.
 #include "benchmarks/shown_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window for a benchmark: created as the program creates it,
 // shown and exposed, and destroyed when the benchmark is done with it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a pupil waits for: the window's creation with every built-in picture
 // decoded, the switch with the task page's repaint, a page change with the
 // window's repaint, and the table's check with the page's repaint.

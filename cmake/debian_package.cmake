@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack` in the build folder makes
 # parallel-lab_<version>_<arch>.deb from the install rules. Its library
 # dependencies are computed by dpkg-shlibdeps (package dpkg-dev) from the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Delivery of the program: where `cmake --install` puts it, the Debian
 # package CPack makes of that, and the Windows executable's own settings.
 # Who delivers it (maintainer, desktop id) is set once, in identity.cmake.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where: the program in bin, and on freedesktop
 # systems its desktop entry and its 32 × 32 icon under the names a menu
 # looks for (the entry's Icon= and the icon file share the program's name),

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building for 64-bit Windows with Debian's mingw-w64, in its POSIX
 # thread model (GoogleTest needs std::mutex, which the win32 model of GCC 12
 # lacks; winpthread is linked statically like the rest). Executables are

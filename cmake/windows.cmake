@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program: a GUI-subsystem executable (no console window) that
 # carries the application manifest, which asks for the themed Common
 # Controls 6, the 32 × 32 icon and the version record, all through

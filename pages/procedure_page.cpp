@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The procedure page (GB1): the aim and the equipment in their grey frames,
 // the nine steps of the work, and the picture of the two equalities that the
 // last step asks the pupil to check. Defined once, with the window; no code

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions page (GB3): the two review questions on a white card.
 // Defined once, with the window; no code reads or changes these controls
 // afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title page (GB0): the photograph of pylons in its thin frame, the
 // lab's title lettering and the author's credit line. The controls are
 // defined once, with the window; no code reads or changes them afterwards.

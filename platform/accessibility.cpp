@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accessible role, name, description and checked state of a control,
 // the same for every backend.
 #include "platform/accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the window, decided once for every
 // backend: each control's role, name, description and checked state come
 // from the window definition and the control's own text (see TControl's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as the program names them: 0x00BBGGRR values, and system colours
 // (high byte 0x80) that are resolved to real colours only when drawn.
 #pragma once

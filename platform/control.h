@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every control: a named rectangle inside a parent, with
 // visibility, font, colour, cursor and a click event. Windowed controls
 // (TWinControl) own their children. The drawing and input of each control

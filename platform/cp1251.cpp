@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1251 conversion of single characters; see cp1251.h.
 #include <array>
 

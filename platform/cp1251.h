@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1251, the program's code page: key-press handlers see one byte per
 // typed character. Conversion of single characters both ways, shared by the
 // backends; nothing here knows a toolkit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display's size before this program first changed it, kept on the
 // display itself while the program's size is in force, so that a start
 // after a run that could not ask for it back (killed, or cut off from its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording front of ChangeDisplaySettingsA: every request is kept, then
 // passed to the backend (the system's unless a test installed its own).
 #include "platform/display_settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display-mode requests in the form the program writes them: a DEVMODEA
 // record and ChangeDisplaySettingsA. On Windows the record is the system's
 // own, and the call reaches user32's ChangeDisplaySettingsA through the

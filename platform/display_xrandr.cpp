@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display-mode changes on X11 through XRandR: the screen takes a size only
 // when that size is among the ones it lists. The size in force before the
 // first change is kept as a property of the root window until the screen

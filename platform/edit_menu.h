@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry fields' context menu, as a Russian Windows edit control shows
 // it: its items in order, with a separator where the system puts one, and
 // no shortcut texts (these fields take Ctrl+letter as typed characters,

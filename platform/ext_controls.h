@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture controls: image (holds a TPicture, may be clicked) and shape
 // (a rectangle outline, optionally filled white).
 #pragma once

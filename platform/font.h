@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A control's font: face name, height (negative = character height in
 // pixels, as the window definition gives it), colour and italic style.
 #pragma once

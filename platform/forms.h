@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window (TForm), the application object and the screen.
 //
 // TForm is a fixed-size dialog-bordered window with a close box only. Its

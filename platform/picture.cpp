@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures and the built-in picture store, with no toolkit: a picture's
 // source holds its size and, once decoded, its pixels; the store reads a
 // built-in picture's header when it is first named and leaves the pixels

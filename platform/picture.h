@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture: its size, known as soon as it is made, and its pixels with
 // alpha, decoded the first time they are asked for. Copies share one source,
 // so a copy is cheap, and whichever copy is drawn first decodes the pixels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GIF decoding with giflib and JPEG decoding with libjpeg, from memory,
 // each straight into the picture's final pixels, and the two headers' sizes.
 // Neither library may end the process: giflib reports errors by code, and

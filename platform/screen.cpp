@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen object: the primary screen's size, from the system, or the
 // size a test stands in with.
 #include <optional>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The control layer: our own small window and control library. Its public
 # headers and what both backends share (the screen object, pictures decoded
 # with giflib and libjpeg, the labels' text layout, Windows-1251, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard controls: page frame (group box), push button, speed button,
 // label and edit. Each is created from a ControlProps row by its parent's
 // Add<>(); behaviour beyond the settings lives in the program's handlers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line-breaking and line-height rules of the window's labels; see
 // text_layout.h.
 #include "platform/text_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Breaking a label's text into lines and sizing those lines, the way the
 // window's labels were laid out. The text's own CR LF (or LF) breaks always
 // start a new line; with word wrap, words are set greedily and a line breaks

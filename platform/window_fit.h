@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a fixed-size window is put on a screen: at scale 1 whenever it fits
 // the screen's available area, else uniformly scaled down until its client
 // area, with the window manager's frame and caption (which are not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11_connection.h"
 
 #include "platform/x11_session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer's own connections to the X server, apart from the toolkit's:
 // each opened for one job (a display-mode change, reading what is kept on
 // the display, the one-copy lock). None of them ever ends the process: a

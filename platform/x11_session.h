@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Qt backend asks of X11 besides the toolkit, in a header free of
 // Xlib's names: whether there is a display at all, and one program per
 // display.

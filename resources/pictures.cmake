@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built-in pictures, embedded into the program library with qt_add_resources.
 # They are written by tools/draw_pictures; regenerate them with
 #   cmake --build build --target draw_pictures && build/tools/draw_pictures resources/pictures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears, read through Qt's accessibility interfaces:
 // the names and roles of the controls, which of them are showing on each
 // page, the switch's checked state and the verdicts after a check. Actions

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer check as a pure decision: only the exact text is right. Near
 // misses that a number-reading or trimming comparison would accept are wrong.
 #include "bench/answer_check.h"

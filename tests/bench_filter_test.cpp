@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric entry filter as a pure decision: every Windows-1251 byte,
 // typed into a field without a comma and into one that has a comma.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the bench tests: the window opened on the task page, a record
 // of every bench control's state for before/after comparisons, a grab of
 // the page, and plain single-colour pictures that make a control's pixels

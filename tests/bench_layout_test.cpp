@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task page as defined: every control's kind, place, size and
 // visibility in drawing order (bottom first, entry fields above every
 // graphic control), the fonts and typing limits, and the fields' tab order.

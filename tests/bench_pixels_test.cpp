@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the task page draws, read from grabs of the page. Plain-colour
 // pictures stand in where a test must find one control's pixels; the real
 // pictures are used where the test asks what the pupil sees.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bench worked as a pupil works it: clicks on the switch picture and
 // the buttons, keys typed through the window into the focused field.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer's Windows-1251 table against the system's own converter for that
 // code page: iconv on Linux, MultiByteToWideChar on Windows (and Wine). Each
 // byte stands for the same character, and each character comes back to its

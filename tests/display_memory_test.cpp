@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decisions about the display's size before the program first changed
 // it: what a start records, when that size is kept and forgotten, and what
 // a kept value read back from the display is worth. A small stand-in

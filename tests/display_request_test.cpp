@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's display-size request as the system receives it: every byte
 // of the record and the flags, through the layer's recording front with the
 // system's backend replaced. No window: this suite runs on every platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ways into an entry field around its key-press filter, found by the random
 // pupil and by pupils on real X servers: keys that are not typed characters
 // must not type (Alt+letter, Alt+digit); characters composed by the input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window expects of each built-in GIF and JPEG: its size, and
 // whether it has a transparent colour. Shared by the test of the picture
 // tool's output and the test of the pictures embedded in the program.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a scratch prefix and checks what landed:
 # the program, the desktop entry (desktop-file-validate) and the icon it
 # names, the AppStream metainfo under the entry's id (appstreamcli), both

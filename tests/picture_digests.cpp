@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints each built-in picture as the program decodes it: name, size,
 // whether it has a transparent colour, and a 64-bit FNV-1a digest of its
 // pixels. The Linux and the Windows builds of this program must print the

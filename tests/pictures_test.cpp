@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every built-in picture decodes through the layer at its size, with a
 // transparent colour exactly where the window needs one; bad bytes fail
 // without ending the process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control layer's rules that the program relies on: which keys type
 // which characters, that a key typed into a control stays there, the
 // typing limit, and the window's icon picture.

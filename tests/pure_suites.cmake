@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The suites that need no window, no font and no toolkit: pure decisions and
 # the layer's shared parts. The Linux tree runs them like its other suites;
 # the Windows tree cross-builds the same files and runs them under Wine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random pupil: thousands of seeded random events on the real window —
 // clicks anywhere, any key, Tab, Ctrl+V, pastes by key and through the
 // context menu, page changes, the ways out — with the window's rules

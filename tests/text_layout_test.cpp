@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The labels' line-breaking and line-height rules with the machine's fonts:
 // the rule must give each of the window's wrapping labels the line count its
 // original had, and the fonts the line heights of the original faces. (The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The labels' line-breaking and line-height rules with a measure of one
 // pixel per byte, so every boundary is exact, and with ascents and descents
 // given as numbers. No font and no window: this suite runs on every platform.

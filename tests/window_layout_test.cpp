@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole window against its definition: every control of the four pages
 // and the button bar (name, kind, bounds, visibility, text, font, colour and
 // look) is dumped as one line and compared with tests/data/window_layout.txt,

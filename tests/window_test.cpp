@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the display-mode requests around its life, the ways it
 // closes, and the page frames with their button bar.
 #include <QTest>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build files, checked on Linux: every C++ source given is
 # compiled with mingw-w64 against the real windows.h (warnings are errors),
 # the resource script is compiled with its windres, and the application

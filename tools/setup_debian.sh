@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the program, its tests and its tools need,
 # only those that are missing. Runs apt-get as root, or through sudo.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test: once in
 # a plain build, once as the Windows program under Wine (compared with the
 # plain build where both decode the same pictures), and once with

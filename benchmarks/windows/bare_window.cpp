@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare Win32 window the program's start-up is measured against: a
 // dialog-border window with the program's caption and outer size
 // (1590 × 790), white, centred, and nothing in it. It runs until closed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up under Wine against a bare Win32 window: runs bare_window.exe,
 # bare_window.exe --display-mode (the bare window after the program's
 # display-mode request) and parallel_lab.exe in turn (warm-up first, then

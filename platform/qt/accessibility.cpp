@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's accessibility for the layer's controls. A factory gives every
 // control's widget an interface that reads the control: its role, name and
 // description, its checked state, and whether it is showing, which is true

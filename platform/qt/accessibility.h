@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls as Qt's accessibility sees them: one accessible interface
 // per control, made by a factory from the control's own role, name,
 // description and checked state (platform/accessibility.h), and the events

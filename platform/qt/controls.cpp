@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls' settings, kept on the layer objects and mirrored onto their
 // widgets. Creation order decides drawing order: graphic controls stack in
 // creation order below every windowed sibling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signals that ask a program to end (SIGTERM, SIGINT, SIGHUP, SIGQUIT:
 // kill, Ctrl+C, a closed terminal or a logout) close the main window as its
 // close box does, so the loop ends and OnDestroy runs as on any other way

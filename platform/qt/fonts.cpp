@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts and colours as the toolkit draws them. Families the machine lacks
 // are replaced by their metric twins, so texts keep the widths they were
 // laid out for; where a twin's lines are shorter than the original face's,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the application object on the toolkit.
 #include "platform/forms.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit side of a control: the widget that draws it and takes its
 // input. Private to the layer (and to tests that drive real events).
 #pragma once

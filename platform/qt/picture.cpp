@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in pictures' bytes, embedded in the program as toolkit
 // resources. They are read in place; only a resource the build stored
 // compressed is expanded, once, and kept for the run.

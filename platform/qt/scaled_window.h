@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A form shown smaller than it is laid out, for a screen too small for it:
 // the form's own widget, at its full size in its own pixels, drawn into a
 // top-level view at a uniform scale below 1. Clicks land on the control

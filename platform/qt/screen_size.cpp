@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The primary screen's size on X11 (and any other toolkit platform but
 // Windows): the geometry of the toolkit's primary screen in physical
 // pixels, whatever scale the toolkit draws at; 0 × 0 before the toolkit has

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer's Qt 6 backend, for X11: the controls as widgets, display-mode
 # requests sent to XRandR, the screen size from the toolkit, the layer's own
 # X connections, one program per display and the end signals.

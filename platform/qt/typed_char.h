@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a key press types, as the window's key-press handlers see it: the
 // character in Windows-1251, Backspace 8, Ctrl+Backspace 127, Enter 13,
 // Esc 27, Ctrl+letter 1..26. Keys that type nothing (Delete, arrows, Home/End,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widgets behind the layer's controls. Each draws its control and turns
 // toolkit input into the control's events, reproducing the old control
 // library's rules (see the comments on each class).

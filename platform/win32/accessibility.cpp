@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accessible names for the windows that a screen reader cannot name from
 // their own text: an entry field's window text is what it holds, so its
 // name is given to Windows' accessibility (MSAA) through the system's

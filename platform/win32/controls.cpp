@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls' settings on Windows, kept on the layer objects and mirrored
 // onto their windows. Windowed controls are child windows (always above
 // their parent's graphic controls); graphic controls are drawn by their

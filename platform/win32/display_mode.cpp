@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display settings on Windows: the requests the layer's recording front
 // passes on go to user32's own ChangeDisplaySettingsA, with windows.h's
 // DEVMODEA as the program filled it.

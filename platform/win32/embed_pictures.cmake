@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a C++ source that holds the built-in pictures as byte arrays and
 # defines platform::built_in_picture_bytes over them. Run as
 #   cmake -DOUTPUT=file.cpp -DSOURCE_DIR=dir -DFILES=a|b|... -P embed_pictures.cmake

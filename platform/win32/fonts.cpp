@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts, colours and text conversion on Windows. Fonts are asked for by
 // face and height (negative: character height in pixels) in the Cyrillic
 // character set the program's texts are written for; each is made once and

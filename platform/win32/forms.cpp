@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the application object on Windows: a top-level window of
 // the layer's form class with a dialog border (caption and close box, fixed
 // size), and the message loop, which also moves the focus on Tab through

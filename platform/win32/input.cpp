@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the system's own controls, as the old control library gave
 // them: a push button clicks on Enter as on Space; an entry field hands
 // every typed character, in Windows-1251, to its OnKeyPress first, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a windowed control's face and its graphic children with GDI.
 // Children are drawn in creation order, so a later one lies over an
 // earlier one; child windows (entry fields, buttons, frames) are clipped

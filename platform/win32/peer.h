@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows side of a control, private to the layer (and to tests that
 // drive the real windows). A windowed control owns a window: the form and
 // the page frames are windows of the layer's own classes, push buttons and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The primary screen's size on Windows: the system metrics SM_CXSCREEN and
 // SM_CYSCREEN, which follow a display-mode change at once.
 #include <windows.h>

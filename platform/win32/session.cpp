@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's place on a Windows desktop: one copy per desktop (a second
 // start shows the running copy's window and ends), the ends that come from
 // outside the window turned into the form's own close, and the display

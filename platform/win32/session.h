@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session's end as the main form's window sees it, on Windows.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer's Win32 backend: user32 windows and controls, gdi32 painting and
 # fonts, Common Controls 6 through the manifest. The only sources that call
 # Windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer's own window classes: the form and the page frame. Both draw
 // their face and their graphic children, take the clicks and the hand
 // cursor of those children, run the click of a push button that reports

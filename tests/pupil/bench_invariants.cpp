@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random pupil's rules, judged after each event. See the header for
 // the list; each rule names what it found in its message.
 #include "tests/pupil/bench_invariants.h"

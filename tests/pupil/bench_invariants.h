@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold after every event the random pupil makes, judged from what
 // the window showed before the event, the event itself and what it shows
 // after: one page frame shown; switch picture, needles and prompt agreeing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing and doing the random pupil's events. Clicks go to the window at
 // a point and the toolkit routes them to the widget under it, exactly as a
 // mouse's would; keys go to the window and reach whatever holds the focus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One random thing a pupil does to the window, drawn from a seeded engine,
 // and how it is done through real toolkit input: clicks and double clicks
 // anywhere (mostly on the controls that do something), any key or typed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a display-size request must look like in bytes: the whole 156-byte
 // DEVMODEA zero but its size, the field mask and the two dimensions, with
 // flags 0 (a dynamic change, not stored). Shared by the window's tests and

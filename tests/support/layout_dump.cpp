@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout as text and its comparison with the expected dump;
 // see layout_dump.h.
 #include "tests/support/layout_dump.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout as text, one line per control, depth first in
 // creation order, and its comparison with tests/data/window_layout.txt.
 // Only the layer's public API is used, so the Qt and the Win32 builds dump

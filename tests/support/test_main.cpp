@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One toolkit application for all tests of an executable, then GoogleTest.
 #include <gtest/gtest.h>
 

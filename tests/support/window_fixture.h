@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh main window for each test, created as the program creates it
 // (mainForm set before FormCreate runs) and shown, with the display-mode
 // backend replaced by a recorder that answers as the test says. Helpers send

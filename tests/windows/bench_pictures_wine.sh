@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The task page's pictures as the Win32 build draws them under Wine, pixel
 # for pixel against the Linux build's own rendering of the same page
 # (docs/screens, kept current by readme_screens_test): the meters with their

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program as delivered: a GUI executable of at most 2 MiB that
 # imports only DLLs every Windows has, with its icon, the manifest asking for
 # Common Controls 6 and the version record (Russian product name, 1.0.0);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the window starts under Wine on a screen smaller than it (Xvfb
 # 1024x768, where Wine refuses every mode change): at the work area's
 # corner, its caption and left edge on the screen, not centred off it.

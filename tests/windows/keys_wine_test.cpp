@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The old library's key rules on the Win32 window, under Wine on an X
 // server: real keyboard and mouse input (SendInput) goes through the
 // system's queue, TranslateMessage and the layer's own message step, as in

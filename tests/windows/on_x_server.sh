@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one command on an X server of its own (Xvfb, 1600 × 900), for the
 # Windows tests that open windows under Wine, and exits with its status.
 # Usage: on_x_server.sh COMMAND [ARGUMENT...]

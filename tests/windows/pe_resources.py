@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints what a Windows executable's resource section holds, one line per
 resource: "TYPE NAME LANGUAGE SIZE" (numbers in decimal), then, for the
 version record, "version FILEVERSION" and one "string KEY=VALUE" line per

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every built-in picture decoded by the Windows build under Wine has the
 # same size, transparency and pixels as in the Linux build: the two builds'
 # picture_digests print the same lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random pupil on the Win32 window under Wine: seeded real input
 // (SendInput) — clicks and double clicks anywhere in the window, mostly on
 // the controls that do something, digits, full stops, commas, letters,

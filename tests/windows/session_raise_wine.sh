@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A second start raises the running copy's window over another program's.
 # Without a window manager Wine leaves the stacking of X windows alone, so
 # this runs in a Wine desktop (explorer /desktop), where Wine stacks and

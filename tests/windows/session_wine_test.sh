@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The display comes back under Wine, however the program ends, on Xorg with
 # the dummy driver at 1920x1080 with 1600x900 listed. The whole run is one
 # Wine session (one wineserver, kept up), as one Windows logon is: the

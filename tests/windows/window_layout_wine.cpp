@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Win32 window against its definition, under Wine on an X server: the
 // program's window is created and shown as the program does it, every
 // control is dumped as the Linux layout test dumps it and compared with the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows tree's tests: the cross-built program and suites run under
 # Wine, in the build folder's own prefix (tools/windows/wine_prefix.sh, made
 # by the first test). A prefix keeps to the X display its session began on,

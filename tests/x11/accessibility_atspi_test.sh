@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a screen reader meets it: on Xvfb, with a private D-Bus
 # session and its own accessibility bus and AT-SPI registry, the program's
 # accessible tree is read and a whole lab is done through AT-SPI alone

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader finds it, read and driven through AT-SPI
 alone (pyatspi): the tree against the expected dump, which page's controls
 are showing, the switch's checked state, and a whole lab done by actions and

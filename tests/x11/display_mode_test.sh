@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The display mode around the program's life on real X servers.
 #   xorg: Xorg with the dummy driver, at 1920x1080 with 1600x900 listed.
 #         While the program runs the screen is 1600x900; after each way out

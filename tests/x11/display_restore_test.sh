@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The display comes back however the program ends, on Xorg with the dummy
 # driver at 1920x1080 with 1600x900 listed. Each case starts from
 # 1920x1080, sees 1600x900 while the program runs (the size before kept on

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole lab, end to end, as a pupil works it on a real X server (Xvfb):
 # the title page, "ход работы", "задание"; close the switch; the two
 # division values and the seven results, some typed with a full stop, some

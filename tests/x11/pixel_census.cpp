@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts the pixels of a screenshot's rectangle by the colours the program
 // paints text and needles with, so that a test script can judge a region:
 // text in red, green or maroon, dark strokes. Usage:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sends a window the request that a window manager sends when the user
 // clicks the close box: a WM_PROTOCOLS client message carrying
 // WM_DELETE_WINDOW. The test servers run no window manager, so the tests

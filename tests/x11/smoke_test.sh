@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Smoke test: the built program starts on Xvfb, its window is found by its
 # caption, and "выход" on the title page closes it; the program exits with
 # status 0.

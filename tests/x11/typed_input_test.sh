@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Characters composed on a real X server go through the entry filter and
 # the typing limit like any other typed character. Under the US
 # international layout with Compose on the right Alt key, each case's keys

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window fits the screen it is on. On Xvfb at 1024 × 768 and at
 # 1366 × 768 it is shown uniformly smaller, wholly on the screen; on 1600 × 900 with the desktop
 # scale at 150 % (Xft.dpi: 144) it is shown at its own 1584 × 752 pixels.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for tests that drive the real program on an X server of their own.
 # Sourced by the test scripts in this folder. Each test starts its servers on
 # free display numbers, starts the program, and on any exit stops exactly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resistor (a wire coil between two red clip terminals on a green base)
 // and the current source (a grey battery box with slots on top and terminals
 // marked + and -). Terminal places come from bench_geometry.h so that the

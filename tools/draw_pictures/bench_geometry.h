@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where things are: the task page's picture positions (page coordinates, as
 // the program places its image controls), the meters' scale geometry and the
 // wire-reachable terminals of each apparatus picture (picture coordinates).

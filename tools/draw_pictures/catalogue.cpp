@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture file with its size and kind, and how each kind is written.
 #include "catalogue.h"
 

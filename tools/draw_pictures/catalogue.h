@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of every picture file the tool writes: its name, size, kind
 // (GIF with or without a transparent colour, JPEG, or the icon), the colour
 // it is flattened over, and the function that draws it. Writing happens in

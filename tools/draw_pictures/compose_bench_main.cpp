@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // compose_bench [--open] PICTURES_DIR OUT_PNG: reads the written GIF pictures
 // back through giflib and lays them out as the task page, in the program's
 // drawing order, with the switch closed (needles on their readings) or, with

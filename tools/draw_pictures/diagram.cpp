@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circuit diagram: black schematic lines on a transparent ground. The top
 // line holds the switch and the battery (its long plate marked +); below it
 // the voltmeter V across the two parallel branches, A1 with R1 above and A2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // draw_pictures OUTDIR [ICO_PATH]: draws every built-in picture of the program
 // and writes it into OUTDIR (normally resources/pictures); the application icon
 // goes to ICO_PATH, by default OUTDIR/../icon.ico. Running it twice writes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GIF writing and reading through giflib's whole-file calls (EGifSpew,
 // DGifSlurp).
 #include "gif_file.h"

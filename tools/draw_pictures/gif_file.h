@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes an indexed picture as a one-frame GIF89a file with giflib, and reads
 // such a file back. A transparent index is carried by a Graphics Control
 // Extension. Animation, interlacing and local colour maps are not used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon directory, BITMAPINFOHEADER, palette, colour rows and mask rows of
 // a 16-colour icon, little-endian, rows bottom-up as BMP stores them.
 #include "ico_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds a Windows icon file (.ico) holding one 32 x 32 picture in 16 colours:
 // a 4-bit BMP colour image with a 1-bit transparency mask. Other sizes or
 // depths, and PNG-compressed icons, are not written.

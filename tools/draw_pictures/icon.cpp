@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon: a small pointer meter - white dial, black scale arc,
 // red needle and a blue A - on a transparent ground, drawn without
 // antialiasing in the 16 standard colours so it reduces to a 16-colour icon.

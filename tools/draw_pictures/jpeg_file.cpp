@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG writing through libjpeg's compressor, with a longjmp error handler
 // (the library's own handler calls exit()).
 #include "jpeg_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes an RGB picture as a baseline JPEG file with libjpeg. Errors inside
 // libjpeg are turned into a false result instead of ending the process.
 #pragma once

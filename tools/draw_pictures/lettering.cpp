@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title lettering (three lines of large bold steel-blue type) and the
 // equalities picture (I = I1 + I2; and 1/R = 1/R1 + 1/R2; side by side in
 // italic serif type, subscript indices, built-up fractions). Both on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ammeter and voltmeter pictures (one body, two scales) and the needle
 // segments that the program places over them. The scale is centred on the
 // pivot that the needle positions imply (see bench_geometry.h); this file does

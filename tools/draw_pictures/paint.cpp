@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Canvas, painter and font set-up for the drawing functions.
 #include "paint.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small painting helpers shared by the drawing functions: a blank canvas, a
 // painter set up for antialiased drawing, and fonts by family and pixel size.
 // They hold no picture content of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Palette reduction: flattening over the matte, exact palettes and median cut.
 #include "palette.h"
 

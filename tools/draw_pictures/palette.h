@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reduces a drawn picture to at most 256 colours for GIF and ICO files.
 //
 // Pixels with little coverage (under about a third) become the one transparent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title page's photograph, painted: high-voltage pylons and their power
 // lines as dark silhouettes against an orange sunset sky over dark fields.
 // Opaque; written as JPEG by the caller.

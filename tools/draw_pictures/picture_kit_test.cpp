@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the picture kit: the written files (names, sizes, transparency,
 // GIF89a, same bytes on a second run), the palette reduction and the icon
 // format, and the meter geometry that makes the placed needles point at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing functions, one for each picture of the program. Each returns a
 // premultiplied ARGB image of the picture's exact size on a transparent ground
 // (opaque pictures fill their whole area). Palette reduction and file formats

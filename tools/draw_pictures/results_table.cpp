@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results table: seven equal columns with blue rules, a light grey-blue
 // header row with the quantity over its unit in italic (I1 / А ... R / Ом,
 // indices as subscripts) and one empty white row below. The program lays its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The knife switch on a blue base with red clip terminals at both ends, open
 // (blade and black handle tilted up, out of the jaw) or closed (blade down in
 // the jaw, handle upright). Terminal places come from bench_geometry.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wiring picture: red wires with light bare tips on a transparent ground,
 // joining the terminals of the pictured apparatus where they stand on the
 // task page, as the circuit diagram shows: battery (-) - switch - node L;

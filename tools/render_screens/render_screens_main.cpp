@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window offscreen into the README's pictures, or checks that
 // the pictures in a folder are still what the program shows.
 //   render_screens DIR          writes every screen into DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The README's screens as the pupil reaches them: the four pages, then the
 // bench with the circuit closed and the whole table filled in and checked.
 #include "scenes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens the README shows: each is a file name, a line for the
 // README and the pupil's steps that lead there from the previous screen in
 // the same window (clicks on the window's own buttons and pictures).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program on Debian: installs what is missing, cross-builds
 # the libraries it links (build_deps.sh), then parallel_lab.exe and the zip
 # for schools, parallel_lab-1.0.0-win64.zip, in the build folder (build-win

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The libraries the Windows program and its tests link, cross-built with
 # mingw-w64 from Debian's own source packages: giflib (libgif.a), libjpeg-turbo
 # (libjpeg.a, with nasm for its SIMD code) and googletest (libgtest.a,

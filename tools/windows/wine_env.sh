@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # The Wine environment of one Windows build folder, sourced by the scripts
 # that run the program or its tests under Wine. Each build folder has a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Wine prefix of a Windows build folder, once (~10 s; a prefix
 # already made is left as it is):
 #  - the ru_RU.UTF-8 locale built with localedef into the folder's LOCPATH;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program of a build folder under Wine, in that folder's
 # prefix (made first if need be), and exits with the program's own status.
 # When the program ends, so does the prefix's session (Wine's own services
