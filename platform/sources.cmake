@@ -18,6 +18,8 @@ set(PLATFORM_SOURCES
   platform/cp1251.cpp
   platform/system_screen.h
   platform/screen.cpp
+  platform/controls_shared.cpp
+  platform/tab_order.h
   platform/picture.cpp
   platform/picture_decode.cpp
   platform/text_layout.h

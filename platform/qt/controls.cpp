@@ -63,14 +63,6 @@ void TControl::SetBounds(int left, int top, int width, int height) {
       win->SettleContent();
   platform::set_geometry_telling(*this, QRect(left, top, width, height));
 }
-void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-void TControl::SetWidth(int width) {
-  SetBounds(Left(), Top(), width, Height());
-}
-void TControl::SetHeight(int height) {
-  SetBounds(Left(), Top(), Width(), height);
-}
 
 bool TControl::Visible() const {
   return !platform::widget_of(*this)->isHidden();
@@ -100,12 +92,6 @@ void TControl::SetFont(const TFont& font) {
   w->setPalette(pal);
   FontChanged();
   w->update();
-}
-
-void TControl::SetFontColor(TColor color) {
-  TFont f = font_;
-  f.color = color;
-  SetFont(f);
 }
 
 void TControl::SetColor(TColor color) {
@@ -141,15 +127,6 @@ void TWinControl::Adopt(std::unique_ptr<TControl> child) {
     }
   }
   children_.push_back(std::move(child));
-}
-
-TControl* TWinControl::FindControl(const std::string& name) const {
-  for (const auto& child : children_) {
-    if (child->Name() == name) return child.get();
-    if (auto* win = dynamic_cast<TWinControl*>(child.get()))
-      if (TControl* found = win->FindControl(name)) return found;
-  }
-  return nullptr;
 }
 
 void TWinControl::SettleContent(bool shown_only) const {
@@ -209,13 +186,6 @@ TLabel::TLabel(TWinControl* parent, const ControlProps& props)
   fit_ready_ = true;
   Fit();
 }
-
-void TLabel::SetText(const std::string& text) {
-  TControl::SetText(text);
-  Fit();
-}
-
-void TLabel::FontChanged() { Fit(); }
 
 void TLabel::Settle() const {
   if (!fit_pending_) return;

@@ -8,8 +8,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
-#include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +18,7 @@
 #include "platform/qt/peer.h"
 #include "platform/qt/scaled_window.h"
 #include "platform/qt/widgets.h"
+#include "platform/tab_order.h"
 #include "platform/window_fit.h"
 
 TApplication Application;
@@ -34,18 +33,7 @@ namespace {
 // The focus chain follows each parent's tab order, depth first, as the old
 // control library walks it: a frame's fields come right after the frame.
 void collect_tab_chain(const TWinControl& parent, std::vector<QWidget*>& out) {
-  std::vector<const TWinControl*> windowed;
-  for (const auto& child : parent.Controls())
-    if (auto* win = dynamic_cast<const TWinControl*>(child.get()))
-      windowed.push_back(win);
-  std::stable_sort(windowed.begin(), windowed.end(),
-                   [](const TWinControl* a, const TWinControl* b) {
-                     const auto rank = [](const TWinControl* c) {
-                       return c->TabOrder() < 0 ? INT_MAX : c->TabOrder();
-                     };
-                     return rank(a) < rank(b);
-                   });
-  for (const TWinControl* win : windowed) {
+  for (const TWinControl* win : platform::windowed_in_tab_order(parent)) {
     QWidget* w = platform::widget_of(*win);
     if (w->focusPolicy() & Qt::TabFocus) out.push_back(w);
     collect_tab_chain(*win, out);

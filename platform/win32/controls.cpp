@@ -93,14 +93,6 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   else
     platform::invalidate(*this);
 }
-void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-void TControl::SetWidth(int width) {
-  SetBounds(Left(), Top(), width, Height());
-}
-void TControl::SetHeight(int height) {
-  SetBounds(Left(), Top(), Width(), height);
-}
 
 bool TControl::Visible() const { return peer_->visible; }
 void TControl::SetVisible(bool visible) {
@@ -129,12 +121,6 @@ void TControl::SetFont(const TFont& font) {
   platform::invalidate(*this);
 }
 
-void TControl::SetFontColor(TColor color) {
-  TFont f = font_;
-  f.color = color;
-  SetFont(f);
-}
-
 void TControl::SetColor(TColor color) {
   color_ = color;
   platform::invalidate(*this);
@@ -153,15 +139,6 @@ TWinControl::~TWinControl() {
 
 void TWinControl::Adopt(std::unique_ptr<TControl> child) {
   children_.push_back(std::move(child));
-}
-
-TControl* TWinControl::FindControl(const std::string& name) const {
-  for (const auto& child : children_) {
-    if (child->Name() == name) return child.get();
-    if (auto* win = dynamic_cast<TWinControl*>(child.get()))
-      if (TControl* found = win->FindControl(name)) return found;
-  }
-  return nullptr;
 }
 
 bool TWinControl::Focused() const { return GetFocus() == hwnd_of(*this); }
@@ -200,13 +177,6 @@ TLabel::TLabel(TWinControl* parent, const ControlProps& props)
   fit_ready_ = true;
   Fit();
 }
-
-void TLabel::SetText(const std::string& text) {
-  TControl::SetText(text);
-  Fit();
-}
-
-void TLabel::FontChanged() { Fit(); }
 
 // Nothing is left for later here: a label sets its lines at once.
 void TLabel::Settle() const {}

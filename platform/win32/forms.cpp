@@ -6,9 +6,9 @@
 #include "platform/forms.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "platform/display_settings.h"
+#include "platform/tab_order.h"
 #include "platform/win32/peer.h"
 #include "platform/window_fit.h"
 
@@ -40,18 +40,7 @@ HWND create_form_window(const FormProps& props) {
 // The focus chain follows each parent's tab order, depth first, as the old
 // control library walks it: a frame's fields come right after the frame.
 void collect_tab_chain(const TWinControl& parent, std::vector<HWND>& out) {
-  std::vector<const TWinControl*> windowed;
-  for (const auto& child : parent.Controls())
-    if (auto* win = dynamic_cast<const TWinControl*>(child.get()))
-      windowed.push_back(win);
-  std::stable_sort(windowed.begin(), windowed.end(),
-                   [](const TWinControl* a, const TWinControl* b) {
-                     const auto rank = [](const TWinControl* c) {
-                       return c->TabOrder() < 0 ? INT_MAX : c->TabOrder();
-                     };
-                     return rank(a) < rank(b);
-                   });
-  for (const TWinControl* win : windowed) {
+  for (const TWinControl* win : platform::windowed_in_tab_order(parent)) {
     HWND hwnd = platform::hwnd_of(*win);
     if ((GetWindowLongW(hwnd, GWL_STYLE) & WS_TABSTOP) &&
         IsWindowVisible(hwnd) && IsWindowEnabled(hwnd))

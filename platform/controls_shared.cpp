@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The controls' behaviour that needs no toolkit: moving one edge, changing
+// only the font's colour, finding a control by name, and a label laying
+// itself out again when its text or font changes. Each backend defines the
+// rest (bounds, text, fonts, drawing) in its own controls.cpp. Also the
+// order Tab walks a parent's windowed children in.
+#include <algorithm>
+#include <climits>
+
+#include "platform/std_controls.h"
+#include "platform/tab_order.h"
+
+void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void TControl::SetWidth(int width) {
+  SetBounds(Left(), Top(), width, Height());
+}
+void TControl::SetHeight(int height) {
+  SetBounds(Left(), Top(), Width(), height);
+}
+
+void TControl::SetFontColor(TColor color) {
+  TFont f = font_;
+  f.color = color;
+  SetFont(f);
+}
+
+TControl* TWinControl::FindControl(const std::string& name) const {
+  for (const auto& child : children_) {
+    if (child->Name() == name) return child.get();
+    if (auto* win = dynamic_cast<TWinControl*>(child.get()))
+      if (TControl* found = win->FindControl(name)) return found;
+  }
+  return nullptr;
+}
+
+void TLabel::SetText(const std::string& text) {
+  TControl::SetText(text);
+  Fit();
+}
+
+void TLabel::FontChanged() { Fit(); }
+
+std::vector<const TWinControl*> platform::windowed_in_tab_order(
+    const TWinControl& parent) {
+  std::vector<const TWinControl*> windowed;
+  for (const auto& child : parent.Controls())
+    if (auto* win = dynamic_cast<const TWinControl*>(child.get()))
+      windowed.push_back(win);
+  const auto rank = [](const TWinControl* c) {
+    return c->TabOrder() < 0 ? INT_MAX : c->TabOrder();
+  };
+  std::stable_sort(windowed.begin(), windowed.end(),
+                   [&](const TWinControl* a, const TWinControl* b) {
+                     return rank(a) < rank(b);
+                   });
+  return windowed;
+}
