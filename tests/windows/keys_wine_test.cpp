@@ -18,34 +18,14 @@
 #include "app/main_form.h"
 #include "platform/display_settings.h"
 #include "platform/win32/peer.h"
+#include "tests/windows/real_input.h"
 
 namespace {
 
-// Lets every queued input reach its window: messages are handled until the
-// queue has stayed empty for a few short waits.
-void settle() {
-  for (int idle = 0; idle < 4;) {
-    MSG msg;
-    bool any = false;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      any = true;
-      platform::dispatch_message(msg);
-    }
-    if (any) {
-      idle = 0;
-    } else {
-      ++idle;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 25, QS_ALLINPUT);
-    }
-  }
-}
+void settle() { wine_input::settle(4, 25); }
 
 void send_key(WORD vk, bool up) {
-  INPUT in{};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  INPUT in = wine_input::key_input(vk, up);
   SendInput(1, &in, sizeof in);
 }
 

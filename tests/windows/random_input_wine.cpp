@@ -10,7 +10,8 @@
 // limited field longer than its limit (text the program set, such as
 // "ошибка" from a check, may be longer), and
 // exactly one page frame is shown. A closed window is made again and the
-// pupil goes on. The seed is printed; LAB_PUPIL_SEED repeats a run.
+// pupil goes on. The seed is printed; LAB_PUPIL_SEED repeats a run,
+// LAB_PUPIL_EVENTS sets its length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,36 +23,20 @@
 #include "app/main_form.h"
 #include "platform/display_settings.h"
 #include "platform/win32/peer.h"
+#include "tests/windows/real_input.h"
 
 namespace {
 
-constexpr int kEvents = 300;
-
-void settle() {
-  for (int idle = 0; idle < 3;) {
-    MSG msg;
-    bool any = false;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      any = true;
-      platform::dispatch_message(msg);
-    }
-    if (any) {
-      idle = 0;
-    } else {
-      ++idle;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 15, QS_ALLINPUT);
-    }
-  }
+// 300 events unless LAB_PUPIL_EVENTS says otherwise.
+int event_count() {
+  const char* given = std::getenv("LAB_PUPIL_EVENTS");
+  const int n = given ? std::atoi(given) : 0;
+  return n > 0 ? n : 300;
 }
 
-INPUT key_input(WORD vk, bool up) {
-  INPUT in{};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  return in;
-}
+void settle() { wine_input::settle(3, 15); }
+
+using wine_input::key_input;
 
 void press(WORD vk, WORD modifier = 0) {
   std::vector<INPUT> in;
@@ -149,7 +134,8 @@ TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
   open_window();
   set_clipboard(L"1234567");
   int closes = 0;
-  for (int i = 0; i < kEvents; ++i) {
+  const int events = event_count();
+  for (int i = 0; i < events; ++i) {
     TmainForm& f = *mainForm;
     const HWND form = platform::hwnd_of(f);
     const bool on_title = f.GB0->Width() == page_width;
@@ -265,7 +251,7 @@ TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
           << "\"";
     }
   }
-  std::printf("%d events, %d ways out taken\n", kEvents, closes);
+  std::printf("%d events, %d ways out taken\n", events, closes);
   Application.DestroyMainForm();
   platform::set_display_backend({});
 }

@@ -99,7 +99,14 @@ wine_window_test(window_layout_wine
 target_compile_definitions(window_layout_wine PRIVATE
   LAB_LAYOUT_FILE="Z:${PROJECT_SOURCE_DIR}/tests/data/window_layout.txt")
 # The old library's key rules with real input (SendInput).
-wine_window_test(keys_wine_test windows/keys_wine_test.cpp)
+wine_window_test(keys_wine_test windows/keys_wine_test.cpp
+  windows/real_input.h)
+# A seeded random pupil with real input, kept short for the test command's
+# time on two cores (LAB_PUPIL_SEED and LAB_PUPIL_EVENTS for a longer hunt).
+wine_window_test(random_input_wine windows/random_input_wine.cpp
+  windows/real_input.h)
+set_property(TEST random_input_wine APPEND PROPERTY ENVIRONMENT
+  "LAB_PUPIL_EVENTS=120")
 
 # The task page's pictures under Wine, pixel for pixel as the Linux build
 # renders them (docs/screens), with the switch open and closed.

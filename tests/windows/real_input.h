@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Real input for the Win32 window tests under Wine: SendInput key events and
+// a wait that lets every queued message reach its window through the
+// layer's own message step. Nothing here knows the program's window.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/win32/peer.h"
+
+namespace wine_input {
+
+// Handles messages until the queue has stayed empty for `idle_rounds` waits
+// of `wait_ms` each.
+inline void settle(int idle_rounds = 4, DWORD wait_ms = 25) {
+  for (int idle = 0; idle < idle_rounds;) {
+    MSG msg;
+    bool any = false;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      any = true;
+      platform::dispatch_message(msg);
+    }
+    if (any) {
+      idle = 0;
+    } else {
+      ++idle;
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, wait_ms, QS_ALLINPUT);
+    }
+  }
+}
+
+// One key going down or up, with the scan code Windows would send.
+inline INPUT key_input(WORD vk, bool up) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return in;
+}
+
+}  // namespace wine_input
