@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The controls' behaviour that needs no toolkit: moving one edge, changing
-// only the font's colour, finding a control by name, and a label laying
-// itself out again when its text or font changes. Each backend defines the
-// rest (bounds, text, fonts, drawing) in its own controls.cpp. Also the
-// order Tab walks a parent's windowed children in.
+// The controls' behaviour that needs no toolkit, written once for both
+// backends: moving one edge, changing only the font's colour, finding a
+// control by name, a label laying itself out again when its text or font
+// changes, the order Tab walks a parent's windowed children in, an image
+// taking another's picture, and the form's destroy step run once. Each
+// backend defines the rest (bounds, text, fonts, drawing) itself.
 #include <algorithm>
 #include <climits>
 
+#include "platform/ext_controls.h"
+#include "platform/forms.h"
 #include "platform/std_controls.h"
 #include "platform/tab_order.h"
 
@@ -55,4 +58,14 @@ std::vector<const TWinControl*> platform::windowed_in_tab_order(
                      return rank(a) < rank(b);
                    });
   return windowed;
+}
+
+void TImage::CopyPictureFrom(const TImage& source) {
+  SetPicture(source.Picture());
+}
+
+void TForm::DoDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (OnDestroy) OnDestroy(this);
 }

@@ -133,12 +133,6 @@ void TForm::DoCreate() {
   if (OnCreate) OnCreate(this);
 }
 
-void TForm::DoDestroy() {
-  if (destroyed_) return;
-  destroyed_ = true;
-  if (OnDestroy) OnDestroy(this);
-}
-
 void TForm::ShowCentered() {
   QWidget* w = platform::widget_of(*this);
   const QScreen* screen = w->screen();

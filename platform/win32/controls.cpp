@@ -251,10 +251,6 @@ TImage::TImage(TWinControl* parent, const ControlProps& props)
     SetPicture(TPicture::BuiltIn(props.picture));
 }
 
-void TImage::CopyPictureFrom(const TImage& source) {
-  SetPicture(source.Picture());
-}
-
 void TImage::SetPicture(const TPicture& picture) {
   picture_.Assign(picture);
   platform::invalidate(*this);

@@ -130,12 +130,6 @@ void TForm::DoCreate() {
   if (OnCreate) OnCreate(this);
 }
 
-void TForm::DoDestroy() {
-  if (destroyed_) return;
-  destroyed_ = true;
-  if (OnDestroy) OnDestroy(this);
-}
-
 void TForm::ShowCentered() {
   HWND hwnd = platform::hwnd_of(*this);
   if (centered_) {
