@@ -3,6 +3,7 @@
 // the same for every backend.
 #include "platform/accessibility.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/control.h"
@@ -18,6 +19,19 @@ AccessibleListener& listener() {
 
 void tell(const TControl& control, AccessibleChange change) {
   if (listener()) listener()(control, change);
+}
+
+bool in_tree(const TControl& control) {
+  return control.AccessibleRole() != TAccessibleRole::Hidden;
+}
+
+void collect_showing(const TControl& control,
+                     const std::function<bool(const TControl&)>& showing,
+                     std::vector<const TControl*>& out) {
+  if (!in_tree(control) || !showing(control)) return;
+  out.push_back(&control);
+  for (const TControl* child : accessible_children(control))
+    collect_showing(*child, showing, out);
 }
 
 }  // namespace
@@ -40,6 +54,33 @@ std::string accessible_text(std::string_view text) {
 
 void set_accessible_listener(AccessibleListener l) {
   listener() = std::move(l);
+}
+
+std::vector<TControl*> accessible_children(const TControl& control) {
+  std::vector<TControl*> out;
+  const auto* parent = dynamic_cast<const TWinControl*>(&control);
+  if (!parent) return out;
+  for (const auto& child : parent->Controls())
+    if (in_tree(*child)) out.push_back(child.get());
+  return out;
+}
+
+void tell_showing_changes(
+    const TControl& root, const std::function<bool(const TControl&)>& showing,
+    const std::function<void()>& change,
+    const std::function<void(const TControl&, bool shown)>& tell) {
+  std::vector<const TControl*> before;
+  collect_showing(root, showing, before);
+  change();
+  std::vector<const TControl*> after;
+  collect_showing(root, showing, after);
+  const auto in = [](const std::vector<const TControl*>& v, const TControl* c) {
+    return std::find(v.begin(), v.end(), c) != v.end();
+  };
+  for (const TControl* c : before)
+    if (!in(after, c)) tell(*c, false);
+  for (const TControl* c : after)
+    if (!in(before, c)) tell(*c, true);
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TControl;
 
@@ -26,5 +27,18 @@ enum class AccessibleChange { Description, Checked };
 using AccessibleListener =
     std::function<void(const TControl& control, AccessibleChange change)>;
 void set_accessible_listener(AccessibleListener listener);
+
+// The children of a control that are in the accessible tree, decoration
+// left out, in creation order: the order a screen reader walks them.
+std::vector<TControl*> accessible_children(const TControl& control);
+
+// Runs `change`, then tells `tell` of each control in the accessible tree
+// under `root` (itself included) that it made start showing (true) or stop
+// showing (false), by the backend's `showing`. A control that is not
+// showing hides its whole subtree.
+void tell_showing_changes(
+    const TControl& root, const std::function<bool(const TControl&)>& showing,
+    const std::function<void()>& change,
+    const std::function<void(const TControl&, bool shown)>& tell);
 
 }  // namespace platform

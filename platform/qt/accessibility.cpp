@@ -59,16 +59,6 @@ bool showing(const QWidget* w) {
   return w->isVisible() && !visible_part(w).isEmpty();
 }
 
-// The widget and its descendants in the tree that are showing now.
-void collect_showing(QWidget* w, std::vector<QWidget*>& out) {
-  if (!in_tree(w) || !showing(w)) return;
-  out.push_back(w);
-  for (QObject* o : w->children()) {
-    auto* child = qobject_cast<QWidget*>(o);
-    if (child && !child->isWindow()) collect_showing(child, out);
-  }
-}
-
 QAccessible::Role qt_role(TAccessibleRole role) {
   switch (role) {
     case TAccessibleRole::Window:
@@ -368,18 +358,13 @@ void set_geometry_telling(TControl& control, const QRect& geometry) {
     w->setGeometry(geometry);
     return;
   }
-  std::vector<QWidget*> before;
-  collect_showing(w, before);
-  w->setGeometry(geometry);
-  std::vector<QWidget*> after;
-  collect_showing(w, after);
-  const auto in = [](const std::vector<QWidget*>& v, QWidget* x) {
-    return std::find(v.begin(), v.end(), x) != v.end();
-  };
-  for (QWidget* x : before)
-    if (!in(after, x)) tell(x, QAccessible::ObjectHide);
-  for (QWidget* x : after)
-    if (!in(before, x)) tell(x, QAccessible::ObjectShow);
+  tell_showing_changes(
+      control, [](const TControl& c) { return showing(widget_of(c)); },
+      [&] { w->setGeometry(geometry); },
+      [](const TControl& c, bool shown) {
+        tell(widget_of(c),
+             shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+      });
 }
 
 }  // namespace platform

@@ -1,40 +1,514 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Accessible names for the windows that a screen reader cannot name from
-// their own text: an entry field's window text is what it holds, so its
-// name is given to Windows' accessibility (MSAA) through the system's
-// property service. Buttons and page frames are named by their captions,
-// which are their window texts. Where the service is missing, fields go
-// unnamed and nothing is said.
-#include "platform/win32/peer.h"
-
+// Windows' accessibility (MSAA) for the layer's controls. Every control in
+// the accessible tree has one IAccessible object that reads the control
+// when asked: its role, name and description, its checked state, whether
+// it is showing (inside every frame around it: a page frame of width 0
+// hides its content, though its windows stay visible to the system), its
+// place on the screen and its children. Windowed controls hand their
+// object out through WM_GETOBJECT; graphic controls, which have no window,
+// are children of their parent's object, and events about them name the
+// parent's window and their child number. Actions and typing take the
+// pupil's own path: the default action clicks the control, and a value
+// set into an entry field is typed character by character through its key
+// filter and typing limit. The tree leaves decoration out; nothing here
+// draws.
 // clang-format off
-#include <initguid.h>  // the service's GUIDs are defined here, once
+#include "platform/win32/peer.h"
+#include <initguid.h>  // MSAA's interface ids are defined here, once
 #include <oleacc.h>
 // clang-format on
+
+#include "platform/accessibility.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+
+#include "platform/forms.h"
 
 namespace platform {
 namespace {
 
-IAccPropServices* property_service() {
-  static IAccPropServices* service = [] {
-    IAccPropServices* s = nullptr;
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    if (SUCCEEDED(com) || com == RPC_E_CHANGED_MODE)
-      CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                       IID_IAccPropServices, reinterpret_cast<void**>(&s));
+LONG msaa_role(TAccessibleRole role) {
+  switch (role) {
+    case TAccessibleRole::Window:
+      return ROLE_SYSTEM_CLIENT;  // the window's client area
+    case TAccessibleRole::Panel:
+      return ROLE_SYSTEM_GROUPING;
+    case TAccessibleRole::Button:
+      return ROLE_SYSTEM_PUSHBUTTON;
+    case TAccessibleRole::Toggle:
+      // MSAA has no toggle-button role; a two-state button is a check
+      // button, checked while on.
+      return ROLE_SYSTEM_CHECKBUTTON;
+    case TAccessibleRole::Label:
+      return ROLE_SYSTEM_STATICTEXT;
+    case TAccessibleRole::Image:
+      return ROLE_SYSTEM_GRAPHIC;
+    case TAccessibleRole::Entry:
+      return ROLE_SYSTEM_TEXT;
+    case TAccessibleRole::Auto:
+    case TAccessibleRole::Hidden:
+      break;
+  }
+  return ROLE_SYSTEM_CLIENT;
+}
+
+bool clickable(const TControl& c) {
+  return c.AccessibleRole() == TAccessibleRole::Button ||
+         c.AccessibleRole() == TAccessibleRole::Toggle;
+}
+
+const TControl& form_of(const TControl& c) {
+  const TControl* top = &c;
+  while (top->Parent()) top = top->Parent();
+  return *top;
+}
+
+// The part of the control that lies inside every control around it, in
+// its form's client coordinates.
+RECT visible_part(const TControl& c) {
+  if (!c.Parent()) return {0, 0, c.Width(), c.Height()};
+  RECT r{c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()};
+  for (const TControl* p = c.Parent(); p; p = p->Parent()) {
+    const RECT inside{0, 0, p->Width(), p->Height()};
+    IntersectRect(&r, &r, &inside);
+    if (p->Parent()) OffsetRect(&r, p->Left(), p->Top());
+  }
+  return r;
+}
+
+bool shown(const TControl& c) {
+  for (const TControl* p = &c; p; p = p->Parent())
+    if (!p->Visible()) return false;
+  return true;
+}
+
+bool showing(const TControl& c) {
+  const RECT r = visible_part(c);
+  return shown(c) && !IsRectEmpty(&r);
+}
+
+// The control's place on the screen, as much of it as shows.
+RECT screen_rect(const TControl& c) {
+  RECT r = visible_part(c);
+  if (!showing(c)) return {};
+  POINT corner{0, 0};
+  ClientToScreen(hwnd_of(form_of(c)), &corner);
+  OffsetRect(&r, corner.x, corner.y);
+  return r;
+}
+
+HRESULT give_text(const std::string& text, BSTR* out) {
+  if (text.empty()) return S_FALSE;
+  *out = SysAllocString(widen(text).c_str());
+  return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+void set_i4(VARIANT* v, LONG value) {
+  v->vt = VT_I4;
+  v->lVal = value;
+}
+
+class Accessible;
+Accessible* object_for(TControl& control);
+
+// One control's accessible object. It lives as long as someone holds it;
+// once its control is gone every call answers that the object is no
+// longer connected.
+class Accessible final : public IAccessible, public IOleWindow {
+ public:
+  explicit Accessible(TControl* control) : control_(control) {}
+  void Forget() { control_ = nullptr; }
+
+  // IUnknown
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+    if (!out) return E_POINTER;
+    if (riid == IID_IUnknown || riid == IID_IDispatch ||
+        riid == IID_IAccessible)
+      *out = static_cast<IAccessible*>(this);
+    else if (riid == IID_IOleWindow)
+      *out = static_cast<IOleWindow*>(this);
+    else
+      return *out = nullptr, E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+  // IDispatch: no type information; clients call the methods themselves.
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    if (!count) return E_POINTER;
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID,
+                                          DISPID*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
+                                   VARIANT*, EXCEPINFO*, UINT*) override {
+    return E_NOTIMPL;
+  }
+
+  // IOleWindow: the window the control is drawn in.
+  HRESULT STDMETHODCALLTYPE GetWindow(HWND* out) override {
+    if (!out) return E_POINTER;
+    if (!control_) return CO_E_OBJNOTCONNECTED;
+    *out = control_->IsWindowed() ? hwnd_of(*control_)
+                                  : parent_hwnd(control_->Parent());
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override {
+    return E_NOTIMPL;
+  }
+
+  // IAccessible: the tree.
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (!control_) return CO_E_OBJNOTCONNECTED;
+    if (TControl* parent = control_->Parent()) {
+      *out = object_for(*parent);
+      (*out)->AddRef();
+      return S_OK;
+    }
+    // The form's client area lies in its window, the system's object.
+    return AccessibleObjectFromWindow(
+        hwnd_of(*control_), static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+        reinterpret_cast<void**>(out));
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* out) override {
+    if (!out) return E_POINTER;
+    if (!control_) return CO_E_OBJNOTCONNECTED;
+    *out = static_cast<LONG>(accessible_children(*control_).size());
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child,
+                                         IDispatch** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (!control_) return CO_E_OBJNOTCONNECTED;
+    if (child.vt != VT_I4 || child.lVal == CHILDID_SELF) return E_INVALIDARG;
+    TControl* c = child_at(child.lVal);
+    if (!c) return E_INVALIDARG;
+    *out = object_for(*c);
+    (*out)->AddRef();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start,
+                                        VARIANT* out) override {
+    if (!out) return E_POINTER;
+    VariantInit(out);
+    TControl* from = target(start);
+    if (!from) return control_ ? E_INVALIDARG : CO_E_OBJNOTCONNECTED;
+    TControl* to = nullptr;
+    switch (direction) {
+      case NAVDIR_FIRSTCHILD:
+      case NAVDIR_LASTCHILD: {
+        const std::vector<TControl*> kids = accessible_children(*from);
+        if (!kids.empty())
+          to = direction == NAVDIR_FIRSTCHILD ? kids.front() : kids.back();
+        break;
+      }
+      case NAVDIR_NEXT:
+      case NAVDIR_PREVIOUS:
+        if (from->Parent()) {
+          const std::vector<TControl*> kids =
+              accessible_children(*from->Parent());
+          const auto at = std::find(kids.begin(), kids.end(), from);
+          if (at == kids.end()) break;
+          if (direction == NAVDIR_NEXT && at + 1 != kids.end()) to = *(at + 1);
+          if (direction == NAVDIR_PREVIOUS && at != kids.begin())
+            to = *(at - 1);
+        }
+        break;
+      default:
+        return E_NOTIMPL;  // no spatial navigation
+    }
+    if (!to) return S_FALSE;
+    give(*to, out);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* out) override {
+    if (!out) return E_POINTER;
+    VariantInit(out);
+    if (!control_) return CO_E_OBJNOTCONNECTED;
+    const POINT at{x, y};
+    RECT own = screen_rect(*control_);
+    if (!PtInRect(&own, at)) return S_FALSE;
+    // Child windows lie above every graphic child; among each, the last
+    // created is on top.
+    const std::vector<TControl*> kids = accessible_children(*control_);
+    for (const bool windowed : {true, false})
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        if ((*it)->IsWindowed() != windowed) continue;
+        const RECT r = screen_rect(**it);
+        if (PtInRect(&r, at)) {
+          give(**it, out);
+          return S_OK;
+        }
+      }
+    set_i4(out, CHILDID_SELF);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width,
+                                        LONG* height, VARIANT child) override {
+    if (!left || !top || !width || !height) return E_POINTER;
+    const TControl* c = target(child);
+    if (!c) return control_ ? E_INVALIDARG : CO_E_OBJNOTCONNECTED;
+    const RECT r = screen_rect(*c);
+    *left = r.left;
+    *top = r.top;
+    *width = r.right - r.left;
+    *height = r.bottom - r.top;
+    return S_OK;
+  }
+
+  // IAccessible: what the control is.
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* out) override {
+    return text_of(child, out,
+                   [](const TControl& c) { return c.AccessibleName(); });
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child,
+                                               BSTR* out) override {
+    return text_of(child, out,
+                   [](const TControl& c) { return c.AccessibleDescription(); });
+  }
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* out) override {
+    return text_of(child, out, [](const TControl& c) {
+      return c.AccessibleRole() == TAccessibleRole::Entry ? c.Text()
+                                                          : std::string();
+    });
+  }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* out) override {
+    if (!out) return E_POINTER;
+    VariantInit(out);
+    const TControl* c = target(child);
+    if (!c) return control_ ? E_INVALIDARG : CO_E_OBJNOTCONNECTED;
+    set_i4(out, msaa_role(c->AccessibleRole()));
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override {
+    if (!out) return E_POINTER;
+    VariantInit(out);
+    const TControl* c = target(child);
+    if (!c) return control_ ? E_INVALIDARG : CO_E_OBJNOTCONNECTED;
+    set_i4(out, state_of(*c));
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    return S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT,
+                                             LONG* topic) override {
+    if (file) *file = nullptr;
+    if (topic) *topic = 0;
+    return S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT,
+                                                    BSTR* out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    return S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override {
+    if (!out) return E_POINTER;
+    VariantInit(out);
+    if (!control_) return CO_E_OBJNOTCONNECTED;
+    TControl* focused = control_of(GetFocus());
+    for (TControl* c = focused; c; c = c->Parent())
+      if (c == control_) {
+        if (focused == control_)
+          set_i4(out, CHILDID_SELF);
+        else
+          give(*focused, out);
+        return S_OK;
+      }
+    return S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* out) override {
+    if (!out) return E_POINTER;
+    VariantInit(out);
+    return control_ ? S_FALSE : CO_E_OBJNOTCONNECTED;
+  }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child,
+                                                 BSTR* out) override {
+    return text_of(child, out, [](const TControl& c) {
+      return clickable(c) ? std::string("Press") : std::string();
+    });
+  }
+
+  // IAccessible: acting on the control.
+  HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override {
+    TControl* c = target(child);
+    if (!c) return control_ ? E_INVALIDARG : CO_E_OBJNOTCONNECTED;
+    auto* w = dynamic_cast<TWinControl*>(c);
+    if (flags != SELFLAG_TAKEFOCUS || !w || !can_focus(*w)) return S_FALSE;
+    w->SetFocus();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+    TControl* c = target(child);
+    if (!c) return control_ ? E_INVALIDARG : CO_E_OBJNOTCONNECTED;
+    if (!clickable(*c)) return DISP_E_MEMBERNOTFOUND;
+    c->Click();  // the same click as the pupil's; the control may be gone
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+    TControl* c = target(child);
+    if (!c) return control_ ? E_INVALIDARG : CO_E_OBJNOTCONNECTED;
+    if (c->AccessibleRole() != TAccessibleRole::Entry) return E_NOTIMPL;
+    // What Delete does to the whole text, then the new text typed key by
+    // key, so the filter and the limit judge every character.
+    HWND hwnd = hwnd_of(*c);
+    SendMessageW(hwnd, EM_SETSEL, 0, -1);
+    SendMessageW(hwnd, WM_CLEAR, 0, 0);
+    for (const wchar_t* ch = value; ch && *ch; ++ch)
+      SendMessageW(hwnd, WM_CHAR, static_cast<WPARAM>(*ch), 1);
+    return S_OK;
+  }
+
+ private:
+  // The control a call is about: this one, or one of its children by
+  // number (from 1, as events name graphic controls); nullptr when there is
+  // no such control.
+  TControl* target(const VARIANT& child) const {
+    if (!control_ || child.vt != VT_I4) return nullptr;
+    if (child.lVal == CHILDID_SELF) return control_;
+    return child_at(child.lVal);
+  }
+  TControl* child_at(LONG number) const {
+    const std::vector<TControl*> kids = accessible_children(*control_);
+    if (number < 1 || number > static_cast<LONG>(kids.size())) return nullptr;
+    return kids[static_cast<std::size_t>(number - 1)];
+  }
+  template <class Read>
+  HRESULT text_of(const VARIANT& child, BSTR* out, Read read) const {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    const TControl* c = target(child);
+    if (!c) return control_ ? E_INVALIDARG : CO_E_OBJNOTCONNECTED;
+    return give_text(read(*c), out);
+  }
+  static void give(TControl& c, VARIANT* out) {
+    out->vt = VT_DISPATCH;
+    out->pdispVal = object_for(c);
+    out->pdispVal->AddRef();
+  }
+  static bool can_focus(const TWinControl& w) {
+    HWND hwnd = hwnd_of(w);
+    return (GetWindowLongW(hwnd, GWL_STYLE) & WS_TABSTOP) &&
+           IsWindowEnabled(hwnd);
+  }
+  static LONG state_of(const TControl& c) {
+    LONG s = 0;
+    if (!showing(c)) s |= STATE_SYSTEM_INVISIBLE;
+    if (shown(c) && !showing(c)) s |= STATE_SYSTEM_OFFSCREEN;
+    if (const auto* w = dynamic_cast<const TWinControl*>(&c)) {
+      if (can_focus(*w)) s |= STATE_SYSTEM_FOCUSABLE;
+      if (GetFocus() == hwnd_of(c)) s |= STATE_SYSTEM_FOCUSED;
+    }
+    switch (c.AccessibleRole()) {
+      case TAccessibleRole::Toggle:
+        if (c.AccessibleChecked()) s |= STATE_SYSTEM_CHECKED;
+        break;
+      case TAccessibleRole::Label:
+      case TAccessibleRole::Image:
+        s |= STATE_SYSTEM_READONLY;
+        break;
+      default:
+        break;
+    }
     return s;
-  }();
-  return service;
+  }
+
+  ULONG refs_ = 1;
+  TControl* control_;  // nullptr once the control is gone
+};
+
+// Each control's one object, made when first asked for; the map holds a
+// reference until the control goes.
+std::unordered_map<const TControl*, Accessible*>& objects() {
+  static auto* by_control =
+      new std::unordered_map<const TControl*, Accessible*>;
+  return *by_control;
+}
+
+Accessible* object_for(TControl& control) {
+  Accessible*& object = objects()[&control];
+  if (!object) object = new Accessible(&control);
+  return object;
+}
+
+// The window and child number that name a control in an event: its own
+// window, or for a graphic control its parent's and its number there.
+void notify(const TControl& c, DWORD event) {
+  if (c.IsWindowed()) {
+    NotifyWinEvent(event, hwnd_of(c), OBJID_CLIENT, CHILDID_SELF);
+    return;
+  }
+  if (!c.Parent()) return;
+  const std::vector<TControl*> kids = accessible_children(*c.Parent());
+  const auto at = std::find(kids.begin(), kids.end(), &c);
+  if (at != kids.end())
+    NotifyWinEvent(event, hwnd_of(*c.Parent()), OBJID_CLIENT,
+                   static_cast<LONG>(at - kids.begin()) + 1);
+}
+
+void tell_change(const TControl& control, AccessibleChange change) {
+  notify(control, change == AccessibleChange::Checked
+                      ? EVENT_OBJECT_STATECHANGE
+                      : EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
 
 }  // namespace
 
-void set_accessible_name(HWND hwnd, const std::string& name) {
-  IAccPropServices* service = property_service();
-  if (!service) return;
-  const std::wstring text = widen(name);
-  service->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                          PROPID_ACC_NAME, text.c_str());
+void install_accessibility() { set_accessible_listener(tell_change); }
+
+LRESULT accessible_object_result(TControl& control, WPARAM wp) {
+  // Handing an object out marshals it, which needs COM on this thread.
+  static const bool com = [] {
+    const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    return SUCCEEDED(hr) || hr == RPC_E_CHANGED_MODE;
+  }();
+  if (!com) return 0;
+  return LresultFromObject(IID_IAccessible, wp,
+                           static_cast<IAccessible*>(object_for(control)));
+}
+
+void accessible_control_destroyed(const TControl& control) {
+  const auto at = objects().find(&control);
+  if (at == objects().end()) return;
+  at->second->Forget();
+  at->second->Release();
+  objects().erase(at);
+}
+
+void change_telling_showing(const TControl& control,
+                            const std::function<void()>& change) {
+  const TControl& form = form_of(control);
+  if (!form.Visible() || !form.IsWindowed() || !hwnd_of(form)) {
+    change();
+    return;
+  }
+  tell_showing_changes(
+      control, showing, change, [](const TControl& c, bool now_showing) {
+        notify(c, now_showing ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
+      });
 }
 
 }  // namespace platform

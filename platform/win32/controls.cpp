@@ -43,11 +43,16 @@ using platform::hwnd_of;
 
 TControl::TControl(TWinControl* parent, const ControlProps& props,
                    std::unique_ptr<platform::Peer> peer)
-    : name_(props.name), parent_(parent), peer_(std::move(peer)) {
+    : name_(props.name),
+      parent_(parent),
+      accessible_name_(props.accessible_name),
+      accessible_description_(props.accessible_description),
+      accessible_role_(props.accessible_role),
+      peer_(std::move(peer)) {
   if (peer_->hwnd) platform::bind_window(peer_->hwnd, this);
 }
 
-TControl::~TControl() = default;
+TControl::~TControl() { platform::accessible_control_destroyed(*this); }
 
 void TControl::ApplyCommon(const ControlProps& props) {
   SetBounds(props.left, props.top, props.width, props.height);
@@ -57,10 +62,6 @@ void TControl::ApplyCommon(const ControlProps& props) {
   SetCursor(props.cursor);
   if (!props.caption.empty()) SetText(props.caption);
   if (props.on_click) OnClick = props.on_click;
-  // Captioned windows are named by their window text; the rest by the name.
-  if (peer_->hwnd && !props.accessible_name.empty() &&
-      props.accessible_name != props.caption)
-    platform::set_accessible_name(peer_->hwnd, props.accessible_name);
   SetVisible(props.visible);
 }
 
@@ -85,22 +86,26 @@ int TControl::Height() const {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   if (!parent_) return;  // the form is sized by its outer size
-  if (!peer_->hwnd) platform::invalidate(*this);
-  peer_->bounds = {left, top, left + width, top + height};
-  if (peer_->hwnd)
-    SetWindowPos(peer_->hwnd, nullptr, left, top, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  else
-    platform::invalidate(*this);
+  platform::change_telling_showing(*this, [&] {
+    if (!peer_->hwnd) platform::invalidate(*this);
+    peer_->bounds = {left, top, left + width, top + height};
+    if (peer_->hwnd)
+      SetWindowPos(peer_->hwnd, nullptr, left, top, width, height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+      platform::invalidate(*this);
+  });
 }
 
 bool TControl::Visible() const { return peer_->visible; }
 void TControl::SetVisible(bool visible) {
-  peer_->visible = visible;
-  if (!peer_->hwnd)
-    platform::invalidate(*this);
-  else if (parent_)  // the form is shown by the application object
-    ShowWindow(peer_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+  platform::change_telling_showing(*this, [&] {
+    peer_->visible = visible;
+    if (!peer_->hwnd)
+      platform::invalidate(*this);
+    else if (parent_)  // the form is shown by the application object
+      ShowWindow(peer_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+  });
 }
 
 std::string TControl::Text() const { return text_; }

@@ -170,6 +170,7 @@ bool TApplication::Initialize() {
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                       ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  platform::install_accessibility();
   return true;  // a desktop session always has its display
 }
 

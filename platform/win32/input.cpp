@@ -5,7 +5,8 @@
 // may change it or discard it (0), and only then lets the system's EDIT
 // type it, under the EDIT's own typing limit. Keys typed into a control go
 // to that control alone. Keys that type nothing (Delete, arrows, Home/End,
-// Shift+Insert) reach the EDIT as they are.
+// Shift+Insert) reach the EDIT as they are. Both hand out the control's
+// accessible object (accessibility.cpp) for their client area.
 #include "platform/cp1251.h"
 #include "platform/std_controls.h"
 #include "platform/win32/peer.h"
@@ -18,6 +19,8 @@ WNDPROC g_edit_proc = nullptr;
 
 LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (TControl* owner = control_of(hwnd)) {
+    if (msg == WM_GETOBJECT && asks_for_client(lp))
+      return accessible_object_result(*owner, wp);
     if (msg == WM_KEYDOWN && wp == VK_RETURN) {
       owner->Click();
       return 0;
@@ -44,6 +47,8 @@ bool edit_command(unsigned char key) {
 
 LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   auto* owner = dynamic_cast<TEdit*>(control_of(hwnd));
+  if (owner && msg == WM_GETOBJECT && asks_for_client(lp))
+    return accessible_object_result(*owner, wp);
   if (owner && msg == WM_CHAR) {
     char key = to_cp1251(static_cast<char32_t>(wp));
     if (owner->OnKeyPress) owner->OnKeyPress(owner, key);

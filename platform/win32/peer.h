@@ -20,6 +20,7 @@
 #include <windowsx.h>
 // clang-format on
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,22 @@ void dispatch_message(const MSG& msg);
 const wchar_t* form_class();
 const wchar_t* frame_class();
 
-// The name Windows' accessibility gives a window (an entry field's).
-void set_accessible_name(HWND hwnd, const std::string& name);
+// Windows' accessibility (accessibility.cpp). The listener that raises
+// the events of verdicts and of the switch, set once at start-up.
+void install_accessibility();
+// The answer to WM_GETOBJECT for a windowed control's client area: its
+// accessible object.
+LRESULT accessible_object_result(TControl& control, WPARAM wp);
+// Whether a WM_GETOBJECT asks for the client area's object.
+inline bool asks_for_client(LPARAM lp) {
+  return static_cast<DWORD>(lp) == static_cast<DWORD>(OBJID_CLIENT);
+}
+// A control's object, when it goes: every later call on it fails.
+void accessible_control_destroyed(const TControl& control);
+// Runs a change to the control's bounds or visibility and raises the show
+// and hide events of what it made start or stop showing.
+void change_telling_showing(const TControl& control,
+                            const std::function<void()>& change);
 
 // Marks a control's rectangle for repainting.
 void invalidate(const TControl& control);

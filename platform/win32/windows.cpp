@@ -2,7 +2,8 @@
 // The layer's own window classes: the form and the page frame. Both draw
 // their face and their graphic children, take the clicks and the hand
 // cursor of those children, run the click of a push button that reports
-// BN_CLICKED, and colour their entry fields. The form also takes the keys
+// BN_CLICKED, colour their entry fields and hand out their accessible
+// object (accessibility.cpp). The form also takes the keys
 // typed while it holds the focus itself, closes on the close box, and runs
 // its OnDestroy when the session ends (session.h).
 #include "platform/cp1251.h"
@@ -131,6 +132,9 @@ LRESULT CALLBACK container_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (handled) return result;
   }
   switch (msg) {
+    case WM_GETOBJECT:
+      if (asks_for_client(lp)) return accessible_object_result(*owner, wp);
+      break;
     case WM_ERASEBKGND:
       return 1;  // the whole face is drawn in WM_PAINT
     case WM_PAINT:

@@ -108,6 +108,17 @@ wine_window_test(random_input_wine windows/random_input_wine.cpp
 set_property(TEST random_input_wine APPEND PROPERTY ENVIRONMENT
   "LAB_PUPIL_EVENTS=120")
 
+# The window through MSAA from another process, as a screen reader reads
+# it: the tree against the Linux test's expected dump, and a whole lab.
+add_executable(msaa_lab windows/msaa_lab.cpp)
+target_compile_options(msaa_lab PRIVATE ${LAB_WARNINGS})
+target_link_libraries(msaa_lab PRIVATE oleacc ole32 oleaut32)
+add_test(NAME accessibility_wine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/accessibility_wine.sh
+    ${CMAKE_BINARY_DIR} ${LAB_WINE_PROGRAM} $<TARGET_FILE:msaa_lab>
+    ${PROJECT_SOURCE_DIR}/tests/data/accessible_tree.txt)
+wine_test_properties(accessibility_wine)
+
 # The task page's pictures under Wine, pixel for pixel as the Linux build
 # renders them (docs/screens), with the switch open and closed.
 add_test(NAME bench_pictures_wine

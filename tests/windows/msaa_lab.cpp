@@ -1,0 +1,422 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as a Windows screen reader finds it, from another process,
+// read and driven through MSAA alone (AccessibleObjectFromWindow, the
+// objects' methods and WinEvents): the tree against the expected dump (the
+// same file as the Linux test's, MSAA's roles given the same words), which
+// page's controls are showing, the switch's checked state, and a whole lab
+// done by default actions and values, with the events a reader follows at
+// each step. MSAA has no text attributes, so the verdicts' colours are not
+// read here. It prints "N failure(s)" before its last press, "выход" on the
+// title page, which ends the program.
+// Usage: msaa_lab.exe EXPECTED_TREE; exit status 0 when all holds.
+// clang-format off
+#include <windows.h>
+#include <initguid.h>  // MSAA's interface ids are defined here, once
+#include <oleacc.h>
+#include <wrl/client.h>
+// clang-format on
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Microsoft::WRL::ComPtr;
+
+const std::string kWindow = "Лабораторные работы, 8 класс";
+const std::string kPrompt =
+    "Результаты измерений и вычислений занесите в таблицу";
+const std::set<std::string> kShownLater = {kPrompt, "Готово"};
+
+// Page button, and the panel it shows.
+const std::vector<std::pair<std::string, std::string>> kPages = {
+    {"ход работы", "Ход работы"},
+    {"задание", "Изучение параллельного соединения проводников"},
+    {"вопросы", "Контрольные вопросы"},
+    {"титульный лист", "Лабораторная работа"},
+};
+
+// The lab: each field's name, the value set, what the field then holds.
+struct Entry {
+  std::string name, typed, held;
+};
+const std::vector<Entry> kEntries = {
+    {"Цена деления амперметра", "0.1", "0,1"},
+    {"Цена деления вольтметра", "0,5", "0,5"},
+    {"I1, А", "1.6", "1,6"},
+    {"I2, А", "0,4x", "0,4"},  // the filter drops the letter
+    {"I, А", "2,0", "2,0"},    // wrong: only "2" counts
+    {"U, В", "5", "5"},
+    {"R1, Ом", "3,125", "3,125"},
+    {"R2, Ом", "12,5", "12,5"},
+    {"R, Ом", "2,5", "2,5"},
+};
+const std::string kWrong = "I, А";
+// The two "проверить" buttons, told apart by their descriptions.
+const std::string kCheckDivision = "Цена деления";
+const std::string kCheckTable = "Результаты измерений и вычислений";
+
+int g_failures = 0;
+
+void check(bool ok, const std::string& what) {
+  std::printf("%s%s\n", ok ? "ok   " : "FAIL ", what.c_str());
+  std::fflush(stdout);
+  if (!ok) ++g_failures;
+}
+
+std::string utf8(const wchar_t* w) {
+  if (!w || !*w) return {};
+  const int n =
+      WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
+  std::string s(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
+  s.pop_back();
+  return s;
+}
+
+std::wstring wide(const std::string& s) {
+  const int n = MultiByteToWideChar(CP_UTF8, 0, s.c_str(), -1, nullptr, 0);
+  std::wstring w(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, s.c_str(), -1, w.data(), n);
+  w.pop_back();
+  return w;
+}
+
+VARIANT self() {
+  VARIANT v;
+  v.vt = VT_I4;
+  v.lVal = CHILDID_SELF;
+  return v;
+}
+
+using Getter = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+std::string text(IAccessible* a, Getter get, VARIANT child = self()) {
+  BSTR b = nullptr;
+  std::string out;
+  if (SUCCEEDED((a->*get)(child, &b)) && b) out = utf8(b);
+  SysFreeString(b);
+  return out;
+}
+std::string name(IAccessible* a) { return text(a, &IAccessible::get_accName); }
+std::string description(IAccessible* a) {
+  return text(a, &IAccessible::get_accDescription);
+}
+std::string value(IAccessible* a) {
+  return text(a, &IAccessible::get_accValue);
+}
+LONG number(IAccessible* a,
+            HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*)) {
+  VARIANT v;
+  VariantInit(&v);
+  (a->*get)(self(), &v);
+  return v.vt == VT_I4 ? v.lVal : -1;
+}
+LONG role(IAccessible* a) { return number(a, &IAccessible::get_accRole); }
+LONG state(IAccessible* a) { return number(a, &IAccessible::get_accState); }
+bool showing(IAccessible* a) { return !(state(a) & STATE_SYSTEM_INVISIBLE); }
+
+// MSAA's roles in the Linux dump's words; the form's client area is the
+// window a pupil sees.
+std::string role_word(LONG r) {
+  switch (r) {
+    case ROLE_SYSTEM_CLIENT:
+      return "frame";
+    case ROLE_SYSTEM_GROUPING:
+      return "panel";
+    case ROLE_SYSTEM_GRAPHIC:
+      return "image";
+    case ROLE_SYSTEM_STATICTEXT:
+      return "label";
+    case ROLE_SYSTEM_PUSHBUTTON:
+      return "push button";
+    case ROLE_SYSTEM_CHECKBUTTON:
+      return "check box";
+    case ROLE_SYSTEM_TEXT:
+      return "text";
+    default:
+      return "role " + std::to_string(r);
+  }
+}
+
+std::vector<ComPtr<IAccessible>> children(IAccessible* a) {
+  LONG count = 0;
+  a->get_accChildCount(&count);
+  std::vector<VARIANT> got(static_cast<std::size_t>(count));
+  LONG obtained = 0;
+  std::vector<ComPtr<IAccessible>> out;
+  if (count == 0 ||
+      FAILED(AccessibleChildren(a, 0, count, got.data(), &obtained)))
+    return out;
+  for (LONG i = 0; i < obtained; ++i) {
+    VARIANT& v = got[static_cast<std::size_t>(i)];
+    ComPtr<IAccessible> child;
+    if (v.vt == VT_DISPATCH && v.pdispVal)
+      v.pdispVal->QueryInterface(
+          IID_IAccessible, reinterpret_cast<void**>(child.GetAddressOf()));
+    if (child) out.push_back(child);
+    VariantClear(&v);
+  }
+  return out;
+}
+
+void walk(IAccessible* a, int depth,
+          const std::function<void(IAccessible*, int)>& visit) {
+  visit(a, depth);
+  for (const auto& c : children(a)) walk(c.Get(), depth + 1, visit);
+}
+
+ComPtr<IAccessible> g_frame;
+
+ComPtr<IAccessible> named(const std::string& n, const std::string& role_name,
+                          const std::string& desc = {}) {
+  ComPtr<IAccessible> found;
+  walk(g_frame.Get(), 0, [&](IAccessible* a, int) {
+    if (!found && name(a) == n && role_word(role(a)) == role_name &&
+        (desc.empty() || description(a) == desc))
+      found = a;
+  });
+  if (!found) std::printf("no %s '%s'\n", role_name.c_str(), n.c_str());
+  return found;
+}
+
+// Messages, WinEvents among them, for a while or until `until` holds.
+bool pump(const std::function<bool()>& until, DWORD ms) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    if (until()) return true;
+    if (GetTickCount() - start > ms) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+}
+
+struct Heard {
+  DWORD event;
+  std::string name;
+};
+std::vector<Heard> g_events;
+
+// Each event as a reader takes it: the object it names, and that name.
+void CALLBACK on_event(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object,
+                       LONG child, DWORD, DWORD) {
+  ComPtr<IAccessible> a;
+  VARIANT which;
+  VariantInit(&which);
+  if (FAILED(AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object),
+                                       static_cast<DWORD>(child),
+                                       a.GetAddressOf(), &which)) ||
+      !a)
+    return;
+  g_events.push_back({event, text(a.Get(), &IAccessible::get_accName, which)});
+}
+
+bool heard(DWORD event, const std::string& n) {
+  return pump(
+      [&] {
+        for (const Heard& h : g_events)
+          if (h.event == event && h.name == n) return true;
+        return false;
+      },
+      5000);
+}
+
+void press_object(const ComPtr<IAccessible>& a) {
+  if (!a) return;
+  // Built by appending: GCC 12 warns falsely of an overlap on "'" + name.
+  std::string what = "'";
+  what += name(a.Get());
+  what += "' pressed";
+  check(SUCCEEDED(a->accDoDefaultAction(self())), what);
+  pump([] { return false; }, 200);
+}
+void press(const std::string& n, const std::string& desc = {}) {
+  press_object(named(n, "push button", desc));
+}
+
+std::string verdicts(const std::vector<Entry>& entries) {
+  std::string out;
+  for (const Entry& e : entries) {
+    const auto field = named(e.name, "text");
+    out += e.name + "=" + (field ? description(field.Get()) : "?") + "; ";
+  }
+  return out;
+}
+
+void check_tree(const char* expected_file) {
+  std::vector<std::string> lines;
+  walk(g_frame.Get(), 0, [&](IAccessible* a, int depth) {
+    std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') +
+                       role_word(role(a)) + " | " + name(a);
+    const std::string d = description(a);
+    if (!d.empty()) line += " | " + d;
+    lines.push_back(line);
+  });
+  std::ifstream in(expected_file);
+  std::vector<std::string> expected;
+  for (std::string l; std::getline(in, l);) expected.push_back(l);
+  check(!expected.empty(), std::string("read ") + expected_file);
+  for (std::size_t i = 0; i < std::max(lines.size(), expected.size()); ++i) {
+    const std::string got = i < lines.size() ? lines[i] : "(none)";
+    const std::string want = i < expected.size() ? expected[i] : "(none)";
+    if (got != want)
+      std::printf("line %zu:\n  expected %s\n  read     %s\n", i + 1,
+                  want.c_str(), got.c_str());
+  }
+  check(lines == expected, "tree matches the expected dump");
+  // Above the client area, the system's object for the window itself (on
+  // Windows named by the caption; Wine 8's answers neither name nor role).
+  ComPtr<IDispatch> up;
+  ComPtr<IAccessible> window;
+  if (SUCCEEDED(g_frame->get_accParent(up.GetAddressOf())) && up)
+    up.As(&window);
+  check(window != nullptr,
+        "the client area lies in the system's window object");
+  check(name(g_frame.Get()) == kWindow, "the window is named by its caption");
+}
+
+void check_pages() {
+  std::string shown = "Лабораторная работа";
+  for (const auto& [button, caption] : kPages) {
+    g_events.clear();
+    press(button);
+    check(heard(EVENT_OBJECT_SHOW, caption) && heard(EVENT_OBJECT_HIDE, shown),
+          "'" + button + "': show event for '" + caption +
+              "', hide event for '" + shown + "'");
+    shown = caption;
+    for (const auto& panel : children(g_frame.Get())) {
+      if (role(panel.Get()) != ROLE_SYSTEM_GROUPING) continue;
+      const bool want = name(panel.Get()) == caption;
+      std::string wrong;
+      walk(panel.Get(), 0, [&](IAccessible* a, int) {
+        if (!kShownLater.count(name(a)) && showing(a) != want)
+          wrong += " '" + name(a) + "'";
+      });
+      check(wrong.empty(), "'" + button + "': '" + name(panel.Get()) + "' " +
+                               (want ? "shown" : "hidden") +
+                               (wrong.empty() ? "" : ", not" + wrong));
+    }
+  }
+  const auto repeat = named("повторить", "push button");
+  const auto task = named("задание", "push button");
+  check(repeat && task && !(state(repeat.Get()) & STATE_SYSTEM_FOCUSABLE) &&
+            (state(task.Get()) & STATE_SYSTEM_FOCUSABLE),
+        "speed buttons never take the focus, the bar's buttons do");
+}
+
+void do_lab() {
+  press("задание");
+  const auto key = named("ключ", "check box");
+  if (!key) return check(false, "the switch");
+  check(!(state(key.Get()) & STATE_SYSTEM_CHECKED), "the switch starts open");
+  g_events.clear();
+  press_object(key);
+  check(heard(EVENT_OBJECT_STATECHANGE, "ключ") &&
+            (state(key.Get()) & STATE_SYSTEM_CHECKED),
+        "the default action closes the switch: checked, with its event");
+  const auto prompt = named(kPrompt, "label");
+  check(heard(EVENT_OBJECT_SHOW, kPrompt) && prompt && showing(prompt.Get()),
+        "the prompt shows, with its event");
+  for (const Entry& e : kEntries) {
+    const auto field = named(e.name, "text");
+    if (!field) continue;
+    BSTR typed = SysAllocString(wide(e.typed).c_str());
+    field->put_accValue(self(), typed);
+    SysFreeString(typed);
+    const std::string held = value(field.Get());
+    check(held == e.held,
+          "'" + e.typed + "' set into '" + e.name + "': '" + held + "'");
+  }
+  const std::vector<Entry> division(kEntries.begin(), kEntries.begin() + 2);
+  const std::vector<Entry> table(kEntries.begin() + 2, kEntries.end());
+  std::string right_table;
+  for (const Entry& e : table)
+    right_table +=
+        e.name + "=" + (e.name == kWrong ? "ошибка" : "верно") + "; ";
+
+  g_events.clear();
+  press("проверить", kCheckDivision);
+  const std::string d = verdicts(division);
+  check(d == "Цена деления амперметра=верно; Цена деления вольтметра=верно; ",
+        "division values judged: " + d);
+  press("проверить", kCheckTable);
+  const std::string t = verdicts(table);
+  check(t == right_table, "table judged: " + t);
+  check(heard(EVENT_OBJECT_DESCRIPTIONCHANGE, kWrong),
+        "description change event for '" + kWrong + "'");
+  const auto done = named("Готово", "label");
+  check(done && !showing(done.Get()), "no 'Готово' yet");
+
+  const auto wrong = named(kWrong, "text");
+  if (wrong) {
+    BSTR typed = SysAllocString(L"2");
+    wrong->put_accValue(self(), typed);
+    SysFreeString(typed);
+  }
+  g_events.clear();
+  press("проверить", kCheckTable);
+  check(wrong && description(wrong.Get()) == "верно",
+        "'" + kWrong + "' right now");
+  check(heard(EVENT_OBJECT_SHOW, "Готово") && done && showing(done.Get()),
+        "'Готово' shows, with its event");
+
+  press("повторить");
+  const std::string cleared = verdicts(kEntries);
+  check(cleared.find("верно") == std::string::npos &&
+            cleared.find("ошибка") == std::string::npos,
+        "'повторить' clears every verdict");
+  check(!(state(key.Get()) & STATE_SYSTEM_CHECKED),
+        "'повторить' opens the switch");
+  check(done && !showing(done.Get()), "'повторить' hides 'Готово'");
+  press("выход");
+  const auto title = named("Лабораторная работа", "panel");
+  check(title && showing(title.Get()), "'выход' shows the title page");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::printf("usage: msaa_lab.exe EXPECTED_TREE\n");
+    return 2;
+  }
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  HWND window = nullptr;
+  for (int i = 0; i < 300 && !window; ++i) {
+    window = FindWindowW(L"ParallelLabForm", nullptr);
+    if (!window) Sleep(100);
+  }
+  if (!window) {
+    std::printf("FAIL no window of the program\n");
+    return 1;
+  }
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_DESCRIPTIONCHANGE,
+                      nullptr, on_event, process, 0, WINEVENT_OUTOFCONTEXT);
+  check(hook != nullptr, "WinEvents hooked");
+  check(SUCCEEDED(AccessibleObjectFromWindow(
+            window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+            reinterpret_cast<void**>(g_frame.GetAddressOf()))) &&
+            g_frame,
+        "the window's accessible object");
+  if (!g_frame) return 1;
+  check_tree(argv[1]);
+  check_pages();
+  do_lab();
+  std::printf("%d failure(s)\n", g_failures);
+  std::fflush(stdout);
+  if (g_failures == 0) press("выход");  // leaves the program
+  if (hook) UnhookWinEvent(hook);
+  g_frame.Reset();
+  CoUninitialize();
+  return g_failures == 0 ? 0 : 1;
+}
