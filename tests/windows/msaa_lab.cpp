@@ -228,6 +228,34 @@ bool heard(DWORD event, const std::string& n) {
       5000);
 }
 
+// Asks each object from the window down (`ask`: accHitTest, get_accFocus)
+// until one answers with itself or a simple child; that one's name.
+std::string descend(const std::function<HRESULT(IAccessible*, VARIANT*)>& ask) {
+  ComPtr<IAccessible> a = g_frame;
+  for (;;) {
+    VARIANT v;
+    VariantInit(&v);
+    if (FAILED(ask(a.Get(), &v))) return {};
+    if (v.vt == VT_I4) return text(a.Get(), &IAccessible::get_accName, v);
+    if (v.vt != VT_DISPATCH) return {};
+    ComPtr<IAccessible> child;
+    v.pdispVal->QueryInterface(IID_IAccessible,
+                               reinterpret_cast<void**>(child.GetAddressOf()));
+    VariantClear(&v);
+    if (!child) return {};
+    a = child;
+  }
+}
+// The name of the deepest object at a point of the screen.
+std::string at_point(LONG x, LONG y) {
+  return descend(
+      [&](IAccessible* a, VARIANT* v) { return a->accHitTest(x, y, v); });
+}
+// The name of the object that holds the focus.
+std::string focused() {
+  return descend([](IAccessible* a, VARIANT* v) { return a->get_accFocus(v); });
+}
+
 void press_object(const ComPtr<IAccessible>& a) {
   if (!a) return;
   // Built by appending: GCC 12 warns falsely of an overlap on "'" + name.
@@ -321,12 +349,21 @@ void do_lab() {
   check(heard(EVENT_OBJECT_STATECHANGE, "ключ") &&
             (state(key.Get()) & STATE_SYSTEM_CHECKED),
         "the default action closes the switch: checked, with its event");
+  // Where a reader's pointer tracking finds it: the switch at its middle.
+  LONG x = 0, y = 0, w = 0, h = 0;
+  key->accLocation(&x, &y, &w, &h, self());
+  check(w > 0 && h > 0 && at_point(x + w / 2, y + h / 2) == "ключ",
+        "the switch is found at its place on the screen");
   const auto prompt = named(kPrompt, "label");
   check(heard(EVENT_OBJECT_SHOW, kPrompt) && prompt && showing(prompt.Get()),
         "the prompt shows, with its event");
   for (const Entry& e : kEntries) {
     const auto field = named(e.name, "text");
     if (!field) continue;
+    g_events.clear();
+    field->accSelect(SELFLAG_TAKEFOCUS, self());
+    check(focused() == e.name && heard(EVENT_OBJECT_FOCUS, e.name),
+          "'" + e.name + "' takes the focus, with its event");
     BSTR typed = SysAllocString(wide(e.typed).c_str());
     field->put_accValue(self(), typed);
     SysFreeString(typed);
