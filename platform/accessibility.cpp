@@ -85,6 +85,12 @@ void tell_showing_changes(
 
 }  // namespace platform
 
+void TControl::TakeAccessible(const ControlProps& props) {
+  accessible_name_ = props.accessible_name;
+  accessible_description_ = props.accessible_description;
+  accessible_role_ = props.accessible_role;
+}
+
 TAccessibleRole TControl::AccessibleRole() const {
   return accessible_role_ == TAccessibleRole::Auto ? KindAccessibleRole()
                                                    : accessible_role_;

@@ -156,6 +156,9 @@ class TControl : public TObject {
   TControl(TWinControl* parent, const ControlProps& props,
            std::unique_ptr<platform::Peer> peer);
   void ApplyCommon(const ControlProps& props);
+  // Takes the definition's accessible name, description and role (every
+  // backend's constructor does, first).
+  void TakeAccessible(const ControlProps& props);
   virtual void FontChanged() {}
 
  private:

@@ -43,12 +43,8 @@ using platform::hwnd_of;
 
 TControl::TControl(TWinControl* parent, const ControlProps& props,
                    std::unique_ptr<platform::Peer> peer)
-    : name_(props.name),
-      parent_(parent),
-      accessible_name_(props.accessible_name),
-      accessible_description_(props.accessible_description),
-      accessible_role_(props.accessible_role),
-      peer_(std::move(peer)) {
+    : name_(props.name), parent_(parent), peer_(std::move(peer)) {
+  TakeAccessible(props);
   if (peer_->hwnd) platform::bind_window(peer_->hwnd, this);
 }
 
