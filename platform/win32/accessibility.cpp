@@ -409,9 +409,10 @@ class Accessible final : public IAccessible, public IOleWindow {
     out->pdispVal = object_for(c);
     out->pdispVal->AddRef();
   }
+  // The form itself, and the windows Tab stops at.
   static bool can_focus(const TWinControl& w) {
     HWND hwnd = hwnd_of(w);
-    return (GetWindowLongW(hwnd, GWL_STYLE) & WS_TABSTOP) &&
+    return (!w.Parent() || (GetWindowLongW(hwnd, GWL_STYLE) & WS_TABSTOP)) &&
            IsWindowEnabled(hwnd);
   }
   static LONG state_of(const TControl& c) {
