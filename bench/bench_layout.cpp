@@ -110,8 +110,10 @@ void define_bench(TmainForm& f) {
   f.Btn_prov = page->Add<TSpeedButton>(check_button("Btn_prov", 1376, 119, 160, f.on(&F::Btn_provClick), "Результаты измерений и вычислений"));
   f.Btn_povt = page->Add<TSpeedButton>({.name = "Btn_povt", .left = 1376, .top = 158, .width = 160, .height = 28, .caption = "повторить", .font = kArial24, .on_click = f.on(&F::Btn_povtClick), .accessible_name = "повторить"});
   f.Lbl_gotov = page->Add<TLabel>({.name = "Lbl_gotov", .left = 1264, .top = 568, .width = 73, .height = 27, .caption = "Готово", .font = kDone, .visible = false});
-  f.Img_R1 = page->Add<TImage>(picture("Img_R1", 536, 424, 206, 98, "resistor.gif", "первый проводник"));
-  f.Img_R2 = page->Add<TImage>(picture("Img_R2", 536, 312, 206, 98, "resistor.gif", "второй проводник"));
+  // The upper conductor is wired to ammeter A1, so it is the first one the
+  // procedure speaks of (I1 flows through it), whatever the control's name.
+  f.Img_R1 = page->Add<TImage>(picture("Img_R1", 536, 424, 206, 98, "resistor.gif", "второй проводник"));
+  f.Img_R2 = page->Add<TImage>(picture("Img_R2", 536, 312, 206, 98, "resistor.gif", "первый проводник"));
   f.Img_ist = page->Add<TImage>(picture("Img_ist", 1040, 280, 155, 193, "battery.gif", "батарейка"));
   f.Img_kl1 = page->Add<TImage>(store("Img_kl1", 34, 284, 23, 154, "switch_open.gif", false));
   f.Img_kl2 = page->Add<TImage>(store("Img_kl2", 0, 288, 33, 153, "switch_closed.gif", false));
