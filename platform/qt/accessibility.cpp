@@ -6,18 +6,23 @@
 // width 0 hides its content, though the widgets stay visible to Qt). The
 // tree leaves out decoration. Actions and typing take the pupil's own path:
 // Press clicks the control, inserted text is typed key by key through the
-// entry field's filter. Qt's AT-SPI bridge (Linux) and its other platform
-// bridges read these interfaces; nothing here draws.
+// entry field's filter. Qt's AT-SPI bridge (Linux) reads these interfaces;
+// the two events it sends short are sent whole from here. Nothing here
+// draws.
 #include "platform/qt/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/accessibility.h"
@@ -309,6 +314,28 @@ QAccessibleInterface* make_interface(const QString&, QObject* object) {
   return new ControlAccessible(w);
 }
 
+// An AT-SPI object event about a widget, sent as Qt's bridge sends its own:
+// on the bridge's connection to the accessibility bus (which it names
+// "a11y"), from the path it gives the widget's interface. Qt's bridge never
+// raises `visible`, though it reports it together with `showing`, and it
+// sends a description change without the new text; a reader that keeps
+// what it was told (Orca does) would go on taking a shown page for
+// invisible and could not say a verdict. Without that connection nothing
+// is sent.
+void send_atspi_event(QWidget* w, const QString& member, const QString& kind,
+                      int detail, const QVariant& data) {
+  QDBusConnection bus(QStringLiteral("a11y"));
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+  if (!bus.isConnected() || !iface) return;
+  QDBusMessage signal = QDBusMessage::createSignal(
+      QStringLiteral("/org/a11y/atspi/accessible/") +
+          QString::number(QAccessible::uniqueId(iface)),
+      QStringLiteral("org.a11y.atspi.Event.Object"), member);
+  signal << kind << detail << 0 << QVariant::fromValue(QDBusVariant(data))
+         << QVariantMap();
+  bus.send(signal);
+}
+
 void tell_change(const TControl& control, AccessibleChange change) {
   if (!QAccessible::isActive()) return;
   QWidget* w = widget_of(control);
@@ -318,14 +345,34 @@ void tell_change(const TControl& control, AccessibleChange change) {
     QAccessibleStateChangeEvent event(w, changed);
     QAccessible::updateAccessibility(&event);
   } else {
-    QAccessibleEvent event(w, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    send_atspi_event(w, QStringLiteral("PropertyChange"),
+                     QStringLiteral("accessible-description"), 0,
+                     QString::fromStdString(control.AccessibleDescription()));
   }
 }
 
-void tell(QWidget* w, QAccessible::Event type) {
-  QAccessibleEvent event(w, type);
-  QAccessible::updateAccessibility(&event);
+// Runs a change to what the control shows and tells what it made start or
+// stop showing. Qt raises `showing` itself for a widget it shows or hides
+// (`qt_tells` is that widget), and from here for the rest.
+void change_telling_showing(TControl& control,
+                            const std::function<void()>& change,
+                            const QWidget* qt_tells) {
+  if (!QAccessible::isActive()) {
+    change();
+    return;
+  }
+  tell_showing_changes(
+      control, [](const TControl& c) { return showing(widget_of(c)); }, change,
+      [qt_tells](const TControl& c, bool shown) {
+        QWidget* w = widget_of(c);
+        if (w != qt_tells) {
+          QAccessibleEvent event(
+              w, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+          QAccessible::updateAccessibility(&event);
+        }
+        send_atspi_event(w, QStringLiteral("StateChanged"),
+                         QStringLiteral("visible"), shown ? 1 : 0, 0);
+      });
 }
 
 }  // namespace
@@ -354,17 +401,14 @@ void accessible_control_destroyed(const TControl& control) {
 
 void set_geometry_telling(TControl& control, const QRect& geometry) {
   QWidget* w = widget_of(control);
-  if (!QAccessible::isActive()) {
-    w->setGeometry(geometry);
-    return;
-  }
-  tell_showing_changes(
-      control, [](const TControl& c) { return showing(widget_of(c)); },
-      [&] { w->setGeometry(geometry); },
-      [](const TControl& c, bool shown) {
-        tell(widget_of(c),
-             shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-      });
+  change_telling_showing(
+      control, [&] { w->setGeometry(geometry); }, nullptr);
+}
+
+void set_visible_telling(TControl& control, bool visible) {
+  QWidget* w = widget_of(control);
+  change_telling_showing(
+      control, [&] { w->setVisible(visible); }, w);
 }
 
 }  // namespace platform

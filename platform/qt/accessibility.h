@@ -18,9 +18,11 @@ void install_accessibility();
 void accessible_control_created(TControl& control);
 void accessible_control_destroyed(const TControl& control);
 
-// Gives a control's widget new geometry. While a screen reader listens, it
-// is told which controls this showed or hid: a page frame of width 0 shows
-// nothing of itself or its content, so neither is `showing`.
+// Gives a control's widget new geometry, or shows or hides it. While a
+// screen reader listens, it is told which controls this showed or hid: a
+// page frame of width 0 shows nothing of itself or its content, so neither
+// is `showing`.
 void set_geometry_telling(TControl& control, const QRect& geometry);
+void set_visible_telling(TControl& control, bool visible);
 
 }  // namespace platform

@@ -64,7 +64,7 @@ bool TControl::Visible() const {
   return !platform::widget_of(*this)->isHidden();
 }
 void TControl::SetVisible(bool visible) {
-  platform::widget_of(*this)->setVisible(visible);
+  platform::set_visible_telling(*this, visible);
 }
 
 std::string TControl::Text() const { return text_; }

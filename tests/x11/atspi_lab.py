@@ -92,13 +92,23 @@ def pump(until=lambda: False, seconds=10):
 
 
 def on_event(e):
-    events.append((e.type, e.source.name if e.source else "", e.detail1))
+    data = e.any_data if isinstance(e.any_data, str) else None
+    events.append((e.type, e.source.name if e.source else "", e.detail1, data))
 
 
-def heard(kind, name, detail=None):
+def heard(kind, name, detail=None, data=None):
+    """An event of that kind about that object was heard; with `data`, one
+    that carried that text (what a reader keeps and says)."""
     return pump(lambda: any(t.startswith(kind) and n == name and
-                            (detail is None or d == detail)
-                            for t, n, d in events), seconds=5)
+                            (detail is None or d == detail) and
+                            (data is None or x == data)
+                            for t, n, d, x in events), seconds=5)
+
+
+def heard_shown(name, shown=1):
+    """Both states a reader checks before it reads an object changed."""
+    return (heard("object:state-changed:showing", name, shown) and
+            heard("object:state-changed:visible", name, shown))
 
 
 def find_app():
@@ -154,9 +164,8 @@ def check_pages():
     for button, caption in list(PAGES.items())[1:] + list(PAGES.items())[:1]:
         events.clear()
         press(button)
-        check(heard("object:state-changed:showing", caption, 1) and
-              heard("object:state-changed:showing", shown, 0),
-              f"'{button}': showing events for '{caption}' and '{shown}'")
+        check(heard_shown(caption) and heard_shown(shown, 0),
+              f"'{button}': showing and visible events for '{caption}' and '{shown}'")
         shown = caption
         for _, panel in walk(FRAME):
             if panel.getRoleName() != "panel":
@@ -179,8 +188,8 @@ def do_lab():
     press("ключ", "check box")
     check(heard("object:state-changed:checked", "ключ", 1) and
           "checked" in states(named("ключ")), "Press closes the switch: checked")
-    check(heard("object:state-changed:showing", PROMPT, 1) and showing(PROMPT),
-          "the prompt shows, with its event")
+    check(heard_shown(PROMPT) and showing(PROMPT),
+          "the prompt shows, with its events")
     for name, typed, held in ENTRIES:
         field = named(name, "text")
         field.queryEditableText().insertText(0, typed, len(typed))
@@ -195,8 +204,9 @@ def do_lab():
     table = verdicts(TABLE)
     check(table == {n: "ошибка" if n == WRONG else "верно" for n, _, _ in TABLE},
           f"table judged: {table}")
-    check(heard("object:property-change:accessible-description", WRONG),
-          f"description change event for '{WRONG}'")
+    check(heard("object:property-change:accessible-description", WRONG,
+                data="ошибка"),
+          f"description change event for '{WRONG}', with the new text")
     colours = {n: named(n, "text").queryText().getAttributeValue(0, "fg-color")
                for n, _, _ in TABLE}
     check(colours == {n: "255,0,0" if n == WRONG else "0,128,0" for n, _, _ in TABLE},
@@ -209,8 +219,8 @@ def do_lab():
     events.clear()
     press("проверить", description=CHECK_TABLE)
     check(named(WRONG, "text").description == "верно", f"'{WRONG}' right now")
-    check(heard("object:state-changed:showing", "Готово", 1) and showing("Готово"),
-          "'Готово' shows, with its event")
+    check(heard_shown("Готово") and showing("Готово"),
+          "'Готово' shows, with its events")
 
     press("повторить")
     check(set(verdicts(ENTRIES).values()) == {""}, "'повторить' clears every verdict")
@@ -227,7 +237,8 @@ def main():
         print(f"FAIL no application {APP} on the accessibility bus")
         return 1
     FRAME = app[0]
-    for kind in ("object:state-changed:showing", "object:state-changed:checked",
+    for kind in ("object:state-changed:showing", "object:state-changed:visible",
+                 "object:state-changed:checked",
                  "object:property-change:accessible-description"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     check_tree(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else None)
