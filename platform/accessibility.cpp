@@ -26,12 +26,11 @@ bool in_tree(const TControl& control) {
 }
 
 void collect_showing(const TControl& control,
-                     const std::function<bool(const TControl&)>& showing,
                      std::vector<const TControl*>& out) {
-  if (!in_tree(control) || !showing(control)) return;
+  if (!in_tree(control) || !accessible_showing(control)) return;
   out.push_back(&control);
   for (const TControl* child : accessible_children(control))
-    collect_showing(*child, showing, out);
+    collect_showing(*child, out);
 }
 
 }  // namespace
@@ -56,6 +55,30 @@ void set_accessible_listener(AccessibleListener l) {
   listener() = std::move(l);
 }
 
+VisiblePart accessible_visible_part(const TControl& c) {
+  if (!c.Parent()) return {0, 0, c.Width(), c.Height()};
+  VisiblePart r{c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()};
+  for (const TControl* p = c.Parent(); p; p = p->Parent()) {
+    // Clipped to the parent's client area, then in its parent's terms.
+    r = {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, p->Width()),
+         std::min(r.bottom, p->Height())};
+    if (p->Parent())
+      r = {r.left + p->Left(), r.top + p->Top(), r.right + p->Left(),
+           r.bottom + p->Top()};
+  }
+  return r;
+}
+
+bool accessible_shown(const TControl& control) {
+  for (const TControl* c = &control; c; c = c->Parent())
+    if (!c->Visible()) return false;
+  return true;
+}
+
+bool accessible_showing(const TControl& control) {
+  return accessible_shown(control) && !accessible_visible_part(control).Empty();
+}
+
 std::vector<TControl*> accessible_children(const TControl& control) {
   std::vector<TControl*> out;
   const auto* parent = dynamic_cast<const TWinControl*>(&control);
@@ -66,14 +89,13 @@ std::vector<TControl*> accessible_children(const TControl& control) {
 }
 
 void tell_showing_changes(
-    const TControl& root, const std::function<bool(const TControl&)>& showing,
-    const std::function<void()>& change,
+    const TControl& root, const std::function<void()>& change,
     const std::function<void(const TControl&, bool shown)>& tell) {
   std::vector<const TControl*> before;
-  collect_showing(root, showing, before);
+  collect_showing(root, before);
   change();
   std::vector<const TControl*> after;
-  collect_showing(root, showing, after);
+  collect_showing(root, after);
   const auto in = [](const std::vector<const TControl*>& v, const TControl* c) {
     return std::find(v.begin(), v.end(), c) != v.end();
   };

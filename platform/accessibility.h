@@ -28,17 +28,28 @@ using AccessibleListener =
     std::function<void(const TControl& control, AccessibleChange change)>;
 void set_accessible_listener(AccessibleListener listener);
 
+// The part of a control that lies inside every control around it, in its
+// form's client coordinates (a page frame of width 0 hides its content).
+struct VisiblePart {
+  int left, top, right, bottom;
+  bool Empty() const { return right <= left || bottom <= top; }
+};
+VisiblePart accessible_visible_part(const TControl& control);
+// The control and every control around it are visible.
+bool accessible_shown(const TControl& control);
+// Shown, with some of it inside every control around it: what a screen
+// reader calls showing.
+bool accessible_showing(const TControl& control);
+
 // The children of a control that are in the accessible tree, decoration
 // left out, in creation order: the order a screen reader walks them.
 std::vector<TControl*> accessible_children(const TControl& control);
 
 // Runs `change`, then tells `tell` of each control in the accessible tree
 // under `root` (itself included) that it made start showing (true) or stop
-// showing (false), by the backend's `showing`. A control that is not
-// showing hides its whole subtree.
+// showing (false). A control that is not showing hides its whole subtree.
 void tell_showing_changes(
-    const TControl& root, const std::function<bool(const TControl&)>& showing,
-    const std::function<void()>& change,
+    const TControl& root, const std::function<void()>& change,
     const std::function<void(const TControl&, bool shown)>& tell);
 
 }  // namespace platform

@@ -60,10 +60,6 @@ QRect visible_part(const QWidget* w) {
   return r;
 }
 
-bool showing(const QWidget* w) {
-  return w->isVisible() && !visible_part(w).isEmpty();
-}
-
 QAccessible::Role qt_role(TAccessibleRole role) {
   switch (role) {
     case TAccessibleRole::Window:
@@ -362,8 +358,7 @@ void change_telling_showing(TControl& control,
     return;
   }
   tell_showing_changes(
-      control, [](const TControl& c) { return showing(widget_of(c)); }, change,
-      [qt_tells](const TControl& c, bool shown) {
+      control, change, [qt_tells](const TControl& c, bool shown) {
         QWidget* w = widget_of(c);
         if (w != qt_tells) {
           QAccessibleEvent event(

@@ -65,34 +65,11 @@ const TControl& form_of(const TControl& c) {
   return *top;
 }
 
-// The part of the control that lies inside every control around it, in
-// its form's client coordinates.
-RECT visible_part(const TControl& c) {
-  if (!c.Parent()) return {0, 0, c.Width(), c.Height()};
-  RECT r{c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()};
-  for (const TControl* p = c.Parent(); p; p = p->Parent()) {
-    const RECT inside{0, 0, p->Width(), p->Height()};
-    IntersectRect(&r, &r, &inside);
-    if (p->Parent()) OffsetRect(&r, p->Left(), p->Top());
-  }
-  return r;
-}
-
-bool shown(const TControl& c) {
-  for (const TControl* p = &c; p; p = p->Parent())
-    if (!p->Visible()) return false;
-  return true;
-}
-
-bool showing(const TControl& c) {
-  const RECT r = visible_part(c);
-  return shown(c) && !IsRectEmpty(&r);
-}
-
 // The control's place on the screen, as much of it as shows.
 RECT screen_rect(const TControl& c) {
-  RECT r = visible_part(c);
-  if (!showing(c)) return {};
+  if (!accessible_showing(c)) return {};
+  const VisiblePart part = accessible_visible_part(c);
+  RECT r{part.left, part.top, part.right, part.bottom};
   POINT corner{0, 0};
   ClientToScreen(hwnd_of(form_of(c)), &corner);
   OffsetRect(&r, corner.x, corner.y);
@@ -417,8 +394,10 @@ class Accessible final : public IAccessible, public IOleWindow {
   }
   static LONG state_of(const TControl& c) {
     LONG s = 0;
-    if (!showing(c)) s |= STATE_SYSTEM_INVISIBLE;
-    if (shown(c) && !showing(c)) s |= STATE_SYSTEM_OFFSCREEN;
+    if (!accessible_showing(c)) {
+      s |= STATE_SYSTEM_INVISIBLE;
+      if (accessible_shown(c)) s |= STATE_SYSTEM_OFFSCREEN;
+    }
     if (const auto* w = dynamic_cast<const TWinControl*>(&c)) {
       if (can_focus(*w)) s |= STATE_SYSTEM_FOCUSABLE;
       if (GetFocus() == hwnd_of(c)) s |= STATE_SYSTEM_FOCUSED;
@@ -507,7 +486,7 @@ void change_telling_showing(const TControl& control,
     return;
   }
   tell_showing_changes(
-      control, showing, change, [](const TControl& c, bool now_showing) {
+      control, change, [](const TControl& c, bool now_showing) {
         notify(c, now_showing ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
       });
 }
