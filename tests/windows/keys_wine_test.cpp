@@ -15,10 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
-#include "platform/display_settings.h"
 #include "platform/win32/peer.h"
 #include "tests/windows/real_input.h"
+#include "tests/windows/shown_window.h"
 
 namespace {
 
@@ -92,22 +91,12 @@ void set_clipboard(const wchar_t* text) {
   CloseClipboard();
 }
 
-class KeysWine : public ::testing::Test {
+class KeysWine : public wine_window::ShownWindowTest {
  protected:
   void SetUp() override {
-    platform::set_display_backend(
-        [](const DEVMODEA&, DWORD) { return DISP_CHANGE_SUCCESSFUL; });
-    ASSERT_TRUE(Application.Initialize());
-    Application.CreateForm(mainForm);
-    mainForm->ShowCentered();
-    settle();
+    ShownWindowTest::SetUp();
     ASSERT_EQ(GetFocus(), platform::hwnd_of(*mainForm))
         << "the window did not get the focus";
-  }
-  void TearDown() override {
-    Application.DestroyMainForm();
-    settle();
-    platform::set_display_backend({});
   }
   TmainForm& f() { return *mainForm; }
   HWND focus_now() { return GetFocus(); }

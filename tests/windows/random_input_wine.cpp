@@ -20,10 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
-#include "platform/display_settings.h"
 #include "platform/win32/peer.h"
 #include "tests/windows/real_input.h"
+#include "tests/windows/shown_window.h"
 
 namespace {
 
@@ -111,15 +110,8 @@ POINT screen_point(const TControl& c, int dx, int dy) {
   return p;
 }
 
-void open_window() {
-  Application.CreateForm(mainForm);
-  mainForm->ShowCentered();
-  settle();
-}
-
 TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
-  platform::set_display_backend(
-      [](const DEVMODEA&, DWORD) { return DISP_CHANGE_SUCCESSFUL; });
+  wine_window::accept_display_requests();
   ASSERT_TRUE(Application.Initialize());
   const char* given = std::getenv("LAB_PUPIL_SEED");
   const unsigned seed =
@@ -131,7 +123,7 @@ TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
   const auto pick = [&rng](int n) {
     return static_cast<int>(rng() % static_cast<unsigned>(n));
   };
-  open_window();
+  wine_window::open();
   set_clipboard(L"1234567");
   int closes = 0;
   const int events = event_count();
@@ -232,9 +224,8 @@ TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
         << (way_out ? " should have closed the window" : " closed the window");
     if (way_out) {
       ++closes;
-      Application.DestroyMainForm();
-      settle();
-      open_window();
+      wine_window::close();
+      wine_window::open();
       continue;
     }
     int shown = 0;

@@ -17,10 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_form.h"
-#include "platform/display_settings.h"
 #include "platform/win32/peer.h"
 #include "tests/support/layout_dump.h"
+#include "tests/windows/shown_window.h"
 
 // clang-format off
 #include <oleacc.h>  // after windows.h
@@ -43,29 +42,7 @@ const std::set<std::string> kWineFaceStandIns = {
     "GB2.Label8",
 };
 
-void pump_messages() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
-
-class WindowLayoutWine : public ::testing::Test {
- protected:
-  void SetUp() override {
-    platform::set_display_backend(
-        [](const DEVMODEA&, DWORD) { return DISP_CHANGE_SUCCESSFUL; });
-    ASSERT_TRUE(Application.Initialize());
-    Application.CreateForm(mainForm);
-    mainForm->ShowCentered();
-    pump_messages();
-  }
-  void TearDown() override {
-    Application.DestroyMainForm();
-    platform::set_display_backend({});
-  }
-};
+class WindowLayoutWine : public wine_window::ShownWindowTest {};
 
 TEST_F(WindowLayoutWine, EveryControlIsAsTheTablesGiveIt) {
   const std::vector<std::string> actual = layout::dump(*mainForm);

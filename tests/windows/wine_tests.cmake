@@ -95,16 +95,17 @@ endfunction()
 # The window's layout dumped from the real Win32 window, against the same
 # expected file as the Linux test.
 wine_window_test(window_layout_wine
-  windows/window_layout_wine.cpp support/layout_dump.h support/layout_dump.cpp)
+  windows/window_layout_wine.cpp windows/shown_window.h support/layout_dump.h
+  support/layout_dump.cpp)
 target_compile_definitions(window_layout_wine PRIVATE
   LAB_LAYOUT_FILE="Z:${PROJECT_SOURCE_DIR}/tests/data/window_layout.txt")
 # The old library's key rules with real input (SendInput).
 wine_window_test(keys_wine_test windows/keys_wine_test.cpp
-  windows/real_input.h)
+  windows/real_input.h windows/shown_window.h)
 # A seeded random pupil with real input, kept short for the test command's
 # time on two cores (LAB_PUPIL_SEED and LAB_PUPIL_EVENTS for a longer hunt).
 wine_window_test(random_input_wine windows/random_input_wine.cpp
-  windows/real_input.h)
+  windows/real_input.h windows/shown_window.h)
 set_property(TEST random_input_wine APPEND PROPERTY ENVIRONMENT
   "LAB_PUPIL_EVENTS=120")
 
