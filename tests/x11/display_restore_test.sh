@@ -47,6 +47,20 @@ end_by_signal() {  # signal, size after
   expect_kept nothing "after SIG$1"
 }
 
+# A first copy whose window is hidden, then a second start: the second
+# must end at once with status 0, having shown the first's window.
+second_copy_shows_first() {  # what the first shows, for the messages
+  start_as_from_desktop
+  timeout 5 xdotool windowunmap --sync "$WIN"
+  local status=0
+  timeout 30 env --default-signal "$program" >"$SCRATCH/second.log" 2>&1 ||
+    status=$?
+  [ "$status" -eq 0 ] || fail "second copy, first's $1: status $status"
+  timeout 5 xwininfo -id "$WIN" | grep -q "IsViewable" ||
+    fail "second copy: the first's $1 is not shown"
+  note "second copy: ended with status 0, the first's $1 is shown"
+}
+
 # Whether the second copy has ended or shown a window of its own.
 second_settled() {  # pid
   ! kill -0 "$1" 2>/dev/null ||
@@ -90,15 +104,7 @@ expect_kept nothing "after xkill"
 
 # A second copy while the first runs; the first's window hidden before, so
 # that showing it can be seen.
-start_as_from_desktop
-timeout 5 xdotool windowunmap --sync "$WIN"
-status=0
-timeout 30 env --default-signal "$program" >"$SCRATCH/second.log" 2>&1 ||
-  status=$?
-[ "$status" -eq 0 ] || fail "second copy: status $status"
-note "second copy: ended at once with status 0"
-timeout 5 xwininfo -id "$WIN" | grep -q "IsViewable" ||
-  fail "second copy: the first's window is not shown"
+second_copy_shows_first "window"
 expect_program_running "the first copy, after the second"
 expect_screen_size 1600x900 "the first copy, after the second"
 press_button "выход"
@@ -159,13 +165,5 @@ expect_program_exit "the server went away" 1
 # On a screen too small for it the window is shown smaller, in a view of
 # its own: that is the window a second start shows, and a signal closes.
 start_xvfb 1024x768
-start_as_from_desktop
-timeout 5 xdotool windowunmap --sync "$WIN"
-status=0
-timeout 30 env --default-signal "$program" >"$SCRATCH/second.log" 2>&1 ||
-  status=$?
-[ "$status" -eq 0 ] || fail "second copy, window shown smaller: status $status"
-timeout 5 xwininfo -id "$WIN" | grep -q "IsViewable" ||
-  fail "second copy: the first's smaller window is not shown"
-note "second copy: the first's smaller window is shown"
+second_copy_shows_first "smaller window"
 end_by_signal TERM 1024x768
