@@ -480,8 +480,8 @@ void accessible_control_destroyed(const TControl& control) {
 
 void change_telling_showing(const TControl& control,
                             const std::function<void()>& change) {
-  const TControl& form = form_of(control);
-  if (!form.Visible() || !form.IsWindowed() || !hwnd_of(form)) {
+  // Before the window is first shown there is nothing to tell.
+  if (!form_of(control).Visible()) {
     change();
     return;
   }
