@@ -6,6 +6,7 @@
 #include "platform/display_settings.h"
 
 void set_screen_mode(std::uint16_t width, std::uint16_t height) {
+  using namespace platform;  // the display record and call, by Windows' names
   DEVMODEA mode;
   std::memset(&mode, 0, sizeof mode);
   mode.dmSize = sizeof mode;

@@ -33,10 +33,6 @@ constexpr Answer kTable[7] = {{&F::Edit1, "1,6"},   {&F::Edit2, "0,4"},
 
 }  // namespace
 
-bool is_expected_answer(std::string_view text, std::string_view expected) {
-  return text == expected;
-}
-
 bool judge_field(TEdit& field, std::string_view expected) {
   if (is_expected_answer(field.Text(), expected)) {
     field.SetFontColor(clGreen);

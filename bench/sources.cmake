@@ -11,4 +11,5 @@ set(BENCH_SOURCES
   bench/entry_filter.cpp
   bench/answer_check.h
   bench/answer_check.cpp
+  bench/answer_compare.cpp
 )

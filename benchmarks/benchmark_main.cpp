@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  platform::set_display_backend(
-      [](const DEVMODEA&, DWORD) { return DISP_CHANGE_SUCCESSFUL; });
+  platform::set_display_backend([](const platform::DEVMODEA&, platform::DWORD) {
+    return platform::DISP_CHANGE_SUCCESSFUL;
+  });
   if (!Application.Initialize()) return 2;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -8,7 +8,6 @@
 //   decode_cold_us <first pass, microseconds>
 //   decode_warm_us <median of the later passes, microseconds>
 // It takes no command-line arguments.
-#include <QDirIterator>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -40,14 +39,10 @@ long long since_us(std::chrono::steady_clock::time_point start) {
 
 int main() {
   std::vector<Embedded> pictures;
-  QDirIterator it(QStringLiteral(":/pictures"),
-                  {QStringLiteral("*.gif"), QStringLiteral("*.jpg")},
-                  QDir::Files);
-  while (it.hasNext()) {
-    const std::string name = it.next().section(u'/', -1).toStdString();
-    pictures.push_back(
-        {name.ends_with(".jpg"), platform::built_in_picture_bytes(name)});
-  }
+  for (const std::string& name : platform::built_in_picture_names())
+    if (name.ends_with(".gif") || name.ends_with(".jpg"))
+      pictures.push_back(
+          {name.ends_with(".jpg"), platform::built_in_picture_bytes(name)});
   if (pictures.empty()) return 1;
 
   std::vector<DecodedImage> kept(pictures.size());

@@ -10,8 +10,9 @@
 #include "platform/qt/peer.h"
 
 int main() {
-  platform::set_display_backend(
-      [](const DEVMODEA&, DWORD) { return DISP_CHANGE_SUCCESSFUL; });
+  platform::set_display_backend([](const platform::DEVMODEA&, platform::DWORD) {
+    return platform::DISP_CHANGE_SUCCESSFUL;
+  });
   if (!Application.Initialize()) return 2;
   Application.CreateForm(mainForm);
   quit_on_first_frame(platform::widget_of(*mainForm), [] {

@@ -3,8 +3,7 @@
 // no cache in between: the decoders' share of the window's creation.
 #include <benchmark/benchmark.h>
 
-#include <QDirIterator>
-#include <QFile>
+#include <QByteArray>
 #include <string>
 #include <vector>
 
@@ -19,14 +18,12 @@ struct EmbeddedPicture {
 
 std::vector<EmbeddedPicture> embedded_pictures() {
   std::vector<EmbeddedPicture> pictures;
-  QDirIterator it(QStringLiteral(":/pictures"),
-                  {QStringLiteral("*.gif"), QStringLiteral("*.jpg")},
-                  QDir::Files);
-  while (it.hasNext()) {
-    QFile file(it.next());
-    if (file.open(QIODevice::ReadOnly))
-      pictures.push_back(
-          {file.fileName().endsWith(QStringLiteral(".jpg")), file.readAll()});
+  for (const std::string& name : platform::built_in_picture_names()) {
+    if (!name.ends_with(".gif") && !name.ends_with(".jpg")) continue;
+    const auto bytes = platform::built_in_picture_bytes(name);
+    pictures.push_back({name.ends_with(".jpg"),
+                        QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<qsizetype>(bytes.size()))});
   }
   return pictures;
 }

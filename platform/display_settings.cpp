@@ -48,32 +48,17 @@ std::pair<DWORD, DWORD> display_size_before_change() {
   return size_to_record(system_kept_display_size(), now);
 }
 
-}  // namespace platform
-
-namespace {
-
-LONG record_and_apply(DEVMODEA* mode, DWORD flags) {
+LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
   if (!mode) return DISP_CHANGE_FAILED;  // no stored mode to go back to
-  platform::DisplayRequest request{};
+  DisplayRequest request{};
   std::memcpy(&request.mode, mode, sizeof(DEVMODEA));
   request.flags = flags;
-  platform::requests().push_back(request);
-  const LONG result = platform::backend()
-                          ? platform::backend()(*mode, flags)
-                          : platform::system_change_display(*mode, flags);
+  requests().push_back(request);
+  const LONG result =
+      backend() ? backend()(*mode, flags) : system_change_display(*mode, flags);
   if (result == DISP_CHANGE_SUCCESSFUL)
-    platform::applied() = std::pair{mode->dmPelsWidth, mode->dmPelsHeight};
+    applied() = std::pair{mode->dmPelsWidth, mode->dmPelsHeight};
   return result;
 }
 
-}  // namespace
-
-#ifdef _WIN32
-LONG platform::change_display_settings(DEVMODEA* mode, DWORD flags) {
-  return record_and_apply(mode, flags);
-}
-#else
-LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
-  return record_and_apply(mode, flags);
-}
-#endif
+}  // namespace platform

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Display-mode requests in the form the program writes them: a DEVMODEA
-// record and ChangeDisplaySettingsA. On Windows the record is the system's
-// own, and the call reaches user32's ChangeDisplaySettingsA through the
-// layer. Elsewhere this header defines them with the same layout, and the
-// request goes to XRandR for the primary screen, only to a size it already
-// lists; any other request is refused with an error code and no report.
+// record and ChangeDisplaySettingsA, with Windows' names and the record's
+// exact layout, declared in the layer's own namespace so that no system
+// header is needed and none can clash with them. The program calls them by
+// those names (ChangeDisplaySettingsA is found from its argument's type);
+// each backend hands the request on in its system's own terms: on Windows
+// user32's ChangeDisplaySettingsA with windows.h's record, on X11 XRandR for
+// the primary screen, only to a size it already lists. Any other request is
+// refused with an error code and no report.
 //
 // Every request is also recorded (its record's bytes and its flags) so that
 // tests can see exactly what was asked, and tests may replace the system's
@@ -19,19 +22,8 @@
 #include <utility>
 #include <vector>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX  // keeps std::min and std::max usable next to windows.h
-#endif
-#include <windows.h>
-
 namespace platform {
-LONG change_display_settings(DEVMODEA* mode, DWORD flags);
-}
-// The program's call goes through the layer's recording front, which hands
-// it on to user32.
-#define ChangeDisplaySettingsA ::platform::change_display_settings
-#else
+
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
@@ -97,6 +89,24 @@ static_assert(offsetof(DEVMODEA, dmPelsWidth) == 108);
 static_assert(offsetof(DEVMODEA, dmPelsHeight) == 112);
 static_assert(offsetof(DEVMODEA, dmDisplayFrequency) == 120);
 
+// windows.h spells these constants as macros of the same values. In a file
+// that included it first (a backend's, a Windows test's), its macros are
+// set aside while the layer's constants are declared, and stand for them
+// again afterwards.
+#pragma push_macro("DM_BITSPERPEL")
+#undef DM_BITSPERPEL
+#pragma push_macro("DM_PELSWIDTH")
+#undef DM_PELSWIDTH
+#pragma push_macro("DM_PELSHEIGHT")
+#undef DM_PELSHEIGHT
+#pragma push_macro("DM_DISPLAYFREQUENCY")
+#undef DM_DISPLAYFREQUENCY
+#pragma push_macro("DISP_CHANGE_SUCCESSFUL")
+#undef DISP_CHANGE_SUCCESSFUL
+#pragma push_macro("DISP_CHANGE_FAILED")
+#undef DISP_CHANGE_FAILED
+#pragma push_macro("DISP_CHANGE_BADMODE")
+#undef DISP_CHANGE_BADMODE
 constexpr DWORD DM_BITSPERPEL = 0x00040000;
 constexpr DWORD DM_PELSWIDTH = 0x00080000;
 constexpr DWORD DM_PELSHEIGHT = 0x00100000;
@@ -105,11 +115,16 @@ constexpr DWORD DM_DISPLAYFREQUENCY = 0x00400000;
 constexpr LONG DISP_CHANGE_SUCCESSFUL = 0;
 constexpr LONG DISP_CHANGE_FAILED = -1;
 constexpr LONG DISP_CHANGE_BADMODE = -2;
+#pragma pop_macro("DM_BITSPERPEL")
+#pragma pop_macro("DM_PELSWIDTH")
+#pragma pop_macro("DM_PELSHEIGHT")
+#pragma pop_macro("DM_DISPLAYFREQUENCY")
+#pragma pop_macro("DISP_CHANGE_SUCCESSFUL")
+#pragma pop_macro("DISP_CHANGE_FAILED")
+#pragma pop_macro("DISP_CHANGE_BADMODE")
 
+// The recording front: keeps the request, then hands it to the backend.
 LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
-#endif
-
-namespace platform {
 
 // The size of the last request that the system carried out, if any.
 std::optional<std::pair<DWORD, DWORD>> last_applied_display_size();

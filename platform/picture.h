@@ -102,8 +102,11 @@ bool read_jpeg_size(std::span<const std::uint8_t> bytes, int& width,
 
 namespace platform {
 // The embedded bytes of a built-in picture, empty for an unknown name. They
-// stay valid for the whole run. Each backend provides this.
+// stay valid for the whole run. The program's build embeds them
+// (resources/embed_pictures.cmake), the same way for every backend.
 std::span<const std::uint8_t> built_in_picture_bytes(const std::string& name);
+// The names of every built-in picture, in the order they were embedded.
+std::vector<std::string> built_in_picture_names();
 
 // Decodes every built-in picture named so far that is not decoded yet. The
 // backend calls it once the window's first frame is on the screen.

@@ -13,12 +13,13 @@
 namespace {
 
 TEST(DisplayRequest, EachSizeIsAskedForWithTheSameRecord) {
-  std::vector<DWORD> backend_saw;
-  platform::set_display_backend([&](const DEVMODEA& mode, DWORD) {
-    backend_saw.push_back(mode.dmPelsWidth);
-    return mode.dmPelsWidth == 1600 ? DISP_CHANGE_SUCCESSFUL
-                                    : DISP_CHANGE_BADMODE;
-  });
+  std::vector<platform::DWORD> backend_saw;
+  platform::set_display_backend(
+      [&](const platform::DEVMODEA& mode, platform::DWORD) {
+        backend_saw.push_back(mode.dmPelsWidth);
+        return mode.dmPelsWidth == 1600 ? platform::DISP_CHANGE_SUCCESSFUL
+                                        : platform::DISP_CHANGE_BADMODE;
+      });
   platform::clear_display_requests();
   set_screen_mode(1600, 900);
   set_screen_mode(1920, 1080);
@@ -30,10 +31,10 @@ TEST(DisplayRequest, EachSizeIsAskedForWithTheSameRecord) {
   ExpectSizeRequest(requests[0], 1600, 900);
   ExpectSizeRequest(requests[1], 1920, 1080);
   ExpectSizeRequest(requests[2], 65535, 1);
-  EXPECT_EQ(backend_saw, (std::vector<DWORD>{1600, 1920, 65535}));
+  EXPECT_EQ(backend_saw, (std::vector<platform::DWORD>{1600, 1920, 65535}));
   // A refused request leaves the last size the system carried out.
   EXPECT_EQ(platform::last_applied_display_size(),
-            (std::pair<DWORD, DWORD>{1600, 900}));
+            (std::pair<platform::DWORD, platform::DWORD>{1600, 900}));
 }
 
 }  // namespace

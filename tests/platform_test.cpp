@@ -241,7 +241,9 @@ TEST_F(LayerWindow, APasteIsCutToFitAndStopsAtALineBreak) {
 // The window shows the GIF of the icon; the desktop entry installs the PNG.
 TEST(BuiltInPictures, TheWindowsIconIsTheInstalledIcon) {
   const DecodedImage* gif = TPicture::BuiltIn("icon.gif").Image();
-  const QImage png = QImage(QStringLiteral(":/pictures/icon.png"), "PNG")
+  const auto png_bytes = platform::built_in_picture_bytes("icon.png");
+  const QImage png = QImage::fromData(png_bytes.data(),
+                                      static_cast<int>(png_bytes.size()), "PNG")
                          .convertToFormat(QImage::Format_ARGB32);
   ASSERT_TRUE(gif);
   ASSERT_EQ(QSize(gif->width, gif->height), png.size());

@@ -1,17 +1,33 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The suites that need no window, no font and no toolkit: pure decisions and
-# the layer's shared parts. The Linux tree runs them like its other suites;
-# the Windows tree cross-builds the same files and runs them under Wine
-# (tests/windows/wine_tests.cmake). lab_test() is each tree's own.
-lab_test(bench_filter_test bench_filter_test.cpp)
-lab_test(cp1251_test cp1251_test.cpp)
-lab_test(answer_check_test answer_check_test.cpp)
-lab_test(text_wrap_test text_wrap_test.cpp)
-lab_test(display_request_test display_request_test.cpp)
-lab_test(pictures_test pictures_test.cpp)
+# the layer's shared parts. They link the toolkit-free layer library and the
+# program's library (of which they use only the toolkit-free parts), with a
+# stand-in for the system (support/no_system.cpp) in place of a backend, so
+# they never link Qt or a window system. The Linux tree runs them like its
+# other suites; the Windows tree cross-builds the same files and runs them
+# under Wine. lab_test_properties() is each tree's own.
+add_library(lab_no_system STATIC support/no_system.cpp)
+target_link_libraries(lab_no_system PRIVATE lab_platform)
+target_compile_options(lab_no_system PRIVATE ${LAB_WARNINGS})
+
+# lab_pure_test(NAME source...) — a GoogleTest executable on the layer alone.
+function(lab_pure_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE
+    lab_program lab_platform lab_pictures lab_no_system GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${LAB_WARNINGS})
+  add_test(NAME ${name} COMMAND ${name})
+  lab_test_properties(${name})
+endfunction()
+
+set(LAB_PURE_SUITES bench_filter_test cp1251_test answer_check_test
+  text_wrap_test display_request_test pictures_test display_memory_test)
+foreach(suite IN LISTS LAB_PURE_SUITES)
+  lab_pure_test(${suite} ${suite}.cpp)
+endforeach()
 target_link_libraries(pictures_test PRIVATE GIF::GIF)  # it writes GIFs too
 
 # Each built-in picture's pixels as one line, for comparing the two builds.
 add_executable(picture_digests picture_digests.cpp)
-target_link_libraries(picture_digests PRIVATE lab_core)
+target_link_libraries(picture_digests PRIVATE lab_platform lab_pictures)
 target_compile_options(picture_digests PRIVATE ${LAB_WARNINGS})

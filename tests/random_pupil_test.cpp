@@ -83,11 +83,11 @@ class RandomPupil : public WindowTest {
   void ExpectRestored(std::uint32_t seed, int event) {
     const auto requests = Requests();
     ASSERT_EQ(requests.size(), 2u) << "seed " << seed << ", event " << event;
-    const DEVMODEA& last = requests.back().mode;
-    EXPECT_EQ(last.dmFields, DM_PELSWIDTH | DM_PELSHEIGHT);
-    EXPECT_EQ(last.dmPelsWidth, static_cast<DWORD>(kScreenWidth))
+    const platform::DEVMODEA& last = requests.back().mode;
+    EXPECT_EQ(last.dmFields, platform::DM_PELSWIDTH | platform::DM_PELSHEIGHT);
+    EXPECT_EQ(last.dmPelsWidth, static_cast<platform::DWORD>(kScreenWidth))
         << "seed " << seed << ", event " << event;
-    EXPECT_EQ(last.dmPelsHeight, static_cast<DWORD>(kScreenHeight));
+    EXPECT_EQ(last.dmPelsHeight, static_cast<platform::DWORD>(kScreenHeight));
   }
 
   void NewWindow() {

@@ -39,7 +39,7 @@ TEST_F(WindowTest, OpensFixedSizeOnTheTitlePage) {
 }
 
 TEST_F(WindowTest, ARefusedModeChangeIsSurvivedSilently) {
-  display_answer = DISP_CHANGE_BADMODE;
+  display_answer = platform::DISP_CHANGE_BADMODE;
   Start(1024, 768);
   EXPECT_EQ(form().OuterWidth(), 1590);
   EXPECT_EQ(form().OuterHeight(), 790);

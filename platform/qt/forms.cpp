@@ -15,18 +15,15 @@
 #include "platform/display_settings.h"
 #include "platform/picture.h"
 #include "platform/qt/accessibility.h"
+#include "platform/qt/end_signals.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/scaled_window.h"
 #include "platform/qt/widgets.h"
+#include "platform/qt/x11/session.h"
 #include "platform/tab_order.h"
 #include "platform/window_fit.h"
 
 TApplication Application;
-
-#ifndef _WIN32
-#include "platform/qt/end_signals.h"
-#include "platform/x11_session.h"
-#endif
 
 namespace {
 
@@ -41,12 +38,8 @@ void collect_tab_chain(const TWinControl& parent, std::vector<QWidget*>& out) {
 }
 
 bool on_x11() {
-#ifdef _WIN32
-  return false;
-#else
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   return !platform || !*platform || std::strncmp(platform, "xcb", 3) == 0;
-#endif
 }
 
 // What the window manager adds around a form: the dialog frame and its
@@ -55,14 +48,10 @@ constexpr platform::FrameSize kFrame{
     TForm::kFrameWidth, TForm::kCaptionHeight + TForm::kFrameWidth};
 
 bool display_reachable() {
-#ifdef _WIN32
-  return true;  // a desktop session always has its display
-#else
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
     return true;  // offscreen, wayland, ...: the toolkit knows its way
   return platform::x_display_reachable();
-#endif
 }
 
 // The toolkit ends the process with exit() when its display connection
@@ -183,7 +172,6 @@ bool TApplication::Initialize() {
     return false;
   }
   // The program takes no command-line arguments: the toolkit sees none.
-#ifndef _WIN32
   if (on_x11()) {
     // The window is drawn in its own pixels: the desktop's scale (Xft.dpi,
     // QT_SCALE_FACTOR) would make it larger than the screen it was laid
@@ -193,7 +181,6 @@ bool TApplication::Initialize() {
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_SCALE_FACTOR");
   }
-#endif
   static int argc = 1;
   static char name[] = "parallel_lab";
   static char* argv[] = {name, nullptr};
@@ -215,19 +202,13 @@ bool TApplication::Initialize() {
 }
 
 bool TApplication::ShowRunningCopy() {
-#ifdef _WIN32
-  return false;
-#else
   return on_x11() && platform::x_show_running_copy();
-#endif
 }
 
 void TApplication::CloseOnEndRequests() {
-#ifndef _WIN32
   platform::close_on_end_signals([this] {
     if (main_form_) main_form_->Close();
   });
-#endif
 }
 
 int TApplication::Run() {
@@ -235,7 +216,6 @@ int TApplication::Run() {
   static const bool at_exit = std::atexit(destroy_main_form_at_exit) == 0;
   (void)at_exit;
   main_form_->ShowCentered();
-#ifndef _WIN32
   if (on_x11()) {
     // The top-level window the form is seen in: its own, or the view that
     // shows it smaller.
@@ -243,7 +223,6 @@ int TApplication::Run() {
     QWidget* top = platform::ScaledWindow::of(form);
     platform::x_publish_main_window((top ? top : form)->winId());
   }
-#endif
   const int status = QApplication::exec();
   DestroyMainForm();
   return status;

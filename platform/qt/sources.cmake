@@ -11,27 +11,18 @@ set(PLATFORM_QT_SOURCES
   platform/qt/widgets.cpp
   platform/qt/controls.cpp
   platform/qt/fonts.cpp
-  platform/qt/picture.cpp
   platform/qt/forms.cpp
   platform/qt/screen_size.cpp
   platform/qt/accessibility.h
   platform/qt/accessibility.cpp
   platform/qt/scaled_window.h
   platform/qt/scaled_window.cpp
-  platform/display_xrandr.cpp
-  platform/x11_connection.h
-  platform/x11_connection.cpp
-  platform/x11_session.h
-  platform/x11_one_copy.cpp
+  platform/qt/x11/display_mode.cpp
+  platform/qt/x11/connection.h
+  platform/qt/x11/connection.cpp
+  platform/qt/x11/session.h
+  platform/qt/x11/one_copy.cpp
   platform/qt/end_signals.h
   platform/qt/end_signals.cpp
 )
 
-# lab_embed_pictures(TARGET FILE...) — the built-in pictures as Qt resources
-# under their file names, read from memory by TPicture::BuiltIn.
-function(lab_embed_pictures target)
-  qt_add_resources(${target} pictures
-    PREFIX /
-    BASE resources
-    FILES ${ARGN})
-endfunction()

@@ -1,12 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Display settings on Windows: the requests the layer's recording front
-// passes on go to user32's own ChangeDisplaySettingsA, with windows.h's
-// DEVMODEA as the program filled it.
+// passes on go to user32's own ChangeDisplaySettingsA. The layer's record
+// has the system's layout byte for byte, so it is copied into windows.h's
+// DEVMODEA as it stands.
+#include <cstring>
+
 #include "platform/display_settings.h"
+#include "platform/win32/peer.h"
 
-#undef ChangeDisplaySettingsA  // from here on, user32's own
+static_assert(sizeof(platform::DEVMODEA) == sizeof(::DEVMODEA));
+static_assert(offsetof(platform::DEVMODEA, dmSize) ==
+              offsetof(::DEVMODEA, dmSize));
+static_assert(offsetof(platform::DEVMODEA, dmFields) ==
+              offsetof(::DEVMODEA, dmFields));
+static_assert(offsetof(platform::DEVMODEA, dmPelsWidth) ==
+              offsetof(::DEVMODEA, dmPelsWidth));
+static_assert(offsetof(platform::DEVMODEA, dmPelsHeight) ==
+              offsetof(::DEVMODEA, dmPelsHeight));
+static_assert(offsetof(platform::DEVMODEA, dmDisplayFrequency) ==
+              offsetof(::DEVMODEA, dmDisplayFrequency));
 
-LONG platform::system_change_display(const DEVMODEA& mode, DWORD flags) {
-  DEVMODEA copy = mode;  // user32 takes the record by non-const pointer
-  return ::ChangeDisplaySettingsA(&copy, flags);
+platform::LONG platform::system_change_display(const DEVMODEA& mode,
+                                               DWORD flags) {
+  ::DEVMODEA system{};
+  std::memcpy(&system, &mode, sizeof system);
+  return static_cast<LONG>(::ChangeDisplaySettingsA(&system, flags));
 }

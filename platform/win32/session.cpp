@@ -82,10 +82,10 @@ void platform::end_session(TForm& form, bool ending) {
   form.Close();
 }
 
-std::optional<std::pair<DWORD, DWORD>> platform::system_kept_display_size() {
-  DEVMODEA stored{};
+std::optional<platform::DisplaySize> platform::system_kept_display_size() {
+  ::DEVMODEA stored{};
   stored.dmSize = sizeof stored;
-  DEVMODEA now{};
+  ::DEVMODEA now{};
   now.dmSize = sizeof now;
   if (!EnumDisplaySettingsA(nullptr, ENUM_REGISTRY_SETTINGS, &stored) ||
       !EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &now) ||

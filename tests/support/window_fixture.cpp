@@ -8,13 +8,14 @@
 
 void WindowTest::SetUp() {
   platform::clear_display_requests();
-  platform::set_display_backend([this](const DEVMODEA& mode, DWORD) {
-    if (display_answer == DISP_CHANGE_SUCCESSFUL)
-      platform::set_screen_size_override(
-          std::pair{static_cast<int>(mode.dmPelsWidth),
-                    static_cast<int>(mode.dmPelsHeight)});
-    return display_answer;
-  });
+  platform::set_display_backend(
+      [this](const platform::DEVMODEA& mode, platform::DWORD) {
+        if (display_answer == platform::DISP_CHANGE_SUCCESSFUL)
+          platform::set_screen_size_override(
+              std::pair{static_cast<int>(mode.dmPelsWidth),
+                        static_cast<int>(mode.dmPelsHeight)});
+        return display_answer;
+      });
 }
 
 void WindowTest::TearDown() {

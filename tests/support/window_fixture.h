@@ -36,7 +36,7 @@ class WindowTest : public ::testing::Test {
   void Focus(const TControl* control);
 
   // What the display backend answers; the requests it has seen.
-  LONG display_answer = DISP_CHANGE_SUCCESSFUL;
+  platform::LONG display_answer = platform::DISP_CHANGE_SUCCESSFUL;
   std::vector<platform::DisplayRequest> Requests() const {
     return platform::display_requests();
   }

@@ -15,8 +15,11 @@ namespace wine_window {
 
 // Display requests are accepted without touching the display.
 inline void accept_display_requests() {
+  // DISP_CHANGE_SUCCESSFUL is windows.h's here, of the layer's value.
   platform::set_display_backend(
-      [](const DEVMODEA&, DWORD) { return DISP_CHANGE_SUCCESSFUL; });
+      [](const platform::DEVMODEA&, platform::DWORD) -> platform::LONG {
+        return DISP_CHANGE_SUCCESSFUL;
+      });
 }
 
 inline void open() {

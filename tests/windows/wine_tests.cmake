@@ -19,13 +19,7 @@ function(wine_test_properties name)
     TIMEOUT 300 SKIP_RETURN_CODE 77)
 endfunction()
 
-# lab_test(NAME source...) — a GoogleTest executable linked with the program
-# library, run under Wine.
-function(lab_test name)
-  add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE lab_core GTest::gtest_main)
-  target_compile_options(${name} PRIVATE ${LAB_WARNINGS})
-  add_test(NAME ${name} COMMAND ${name})
+function(lab_test_properties name)
   wine_test_properties(${name})
 endfunction()
 
@@ -84,7 +78,7 @@ wine_x11_test(lab_run_wine lab_run_test.sh
 # its own (tests/windows/on_x_server.sh).
 function(wine_window_test name)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE lab_core GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE lab_program_on_backend GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${LAB_WARNINGS})
   add_test(NAME ${name}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/on_x_server.sh

@@ -71,8 +71,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   platform::set_screen_size_override(std::pair{1600, 900});
-  platform::set_display_backend(
-      [](const DEVMODEA&, DWORD) { return DISP_CHANGE_SUCCESSFUL; });
+  platform::set_display_backend([](const platform::DEVMODEA&, platform::DWORD) {
+    return platform::DISP_CHANGE_SUCCESSFUL;
+  });
   if (!Application.Initialize()) return 1;
   Application.CreateForm(mainForm);
   Application.MainForm()->ShowCentered();

@@ -10,11 +10,12 @@
 
 #include "platform/display_memory.h"
 #include "platform/display_settings.h"
-#include "platform/x11_connection.h"
+#include "platform/qt/x11/connection.h"
 
 namespace {
 
-using platform::DisplaySize;
+// The record, its fields and the answers, by Windows' names.
+using namespace platform;
 
 // The kept size: CARDINAL[2], width and height. The root window lives as
 // long as the server, so one kept size serves every client of the display.
@@ -95,7 +96,7 @@ LONG change_screen_size(Display* display, platform::XErrorTrap& trap,
 
 }  // namespace
 
-LONG platform::system_change_display(const DEVMODEA& mode, DWORD) {
+platform::LONG platform::system_change_display(const DEVMODEA& mode, DWORD) {
   const DWORD size_fields = DM_PELSWIDTH | DM_PELSHEIGHT;
   if ((mode.dmFields & size_fields) != size_fields) return DISP_CHANGE_BADMODE;
   platform::XErrorTrap trap;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <X11/Xatom.h>
 
-#include "platform/x11_connection.h"
-#include "platform/x11_session.h"
+#include "platform/qt/x11/connection.h"
+#include "platform/qt/x11/session.h"
 
 namespace platform {
 namespace {

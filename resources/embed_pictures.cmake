@@ -17,9 +17,11 @@ foreach(file IN LISTS files)
   math(EXPR index "${index} + 1")
 endforeach()
 file(WRITE "${OUTPUT}.tmp" "// The built-in pictures' bytes, generated from resources/pictures.cmake by
-// platform/win32/embed_pictures.cmake. Do not edit.
+// resources/embed_pictures.cmake. Do not edit.
 #include <cstddef>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include \"platform/picture.h\"
 
@@ -42,6 +44,12 @@ std::span<const std::uint8_t> platform::built_in_picture_bytes(
   for (const Entry& e : kPictures)
     if (name == e.name) return {e.bytes, e.size};
   return {};
+}
+
+std::vector<std::string> platform::built_in_picture_names() {
+  std::vector<std::string> names;
+  for (const Entry& e : kPictures) names.emplace_back(e.name);
+  return names;
 }
 ")
 # Rewritten only when changed, so a configure does not rebuild it.
