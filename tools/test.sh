@@ -6,7 +6,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup_debian.sh
+tools/setup_debian.sh test
 jobs=$(nproc)
 
 run_suite() {  # build-dir, extra cmake arguments...
