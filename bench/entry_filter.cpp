@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The numeric entry filter and the nine key-press handlers that apply it,
-// each to the text of its own field.
+// The numeric entry filter: the rule alone, apart from the fields it is
+// applied to (bench/entry_fields.cpp), so that it can be checked without a
+// window.
 #include "bench/entry_filter.h"
-
-#include "app/main_form.h"
 
 char filter_numeric_key(char key, std::string_view field_text) {
   if (key == '\b' || (key >= '0' && key <= '9')) return key;
@@ -11,32 +10,4 @@ char filter_numeric_key(char key, std::string_view field_text) {
     return field_text.find(',') == std::string_view::npos ? ',' : '\0';
   }
   return '\0';
-}
-
-void TmainForm::Edit1KeyPress(TObject*, char& Key) {
-  Key = filter_numeric_key(Key, Edit1->Text());
-}
-void TmainForm::Edit2KeyPress(TObject*, char& Key) {
-  Key = filter_numeric_key(Key, Edit2->Text());
-}
-void TmainForm::Edit3KeyPress(TObject*, char& Key) {
-  Key = filter_numeric_key(Key, Edit3->Text());
-}
-void TmainForm::Edit4KeyPress(TObject*, char& Key) {
-  Key = filter_numeric_key(Key, Edit4->Text());
-}
-void TmainForm::Edit_caKeyPress(TObject*, char& Key) {
-  Key = filter_numeric_key(Key, Edit_ca->Text());
-}
-void TmainForm::Edit_cvKeyPress(TObject*, char& Key) {
-  Key = filter_numeric_key(Key, Edit_cv->Text());
-}
-void TmainForm::Edit5KeyPress(TObject*, char& Key) {
-  Key = filter_numeric_key(Key, Edit5->Text());
-}
-void TmainForm::Edit6KeyPress(TObject*, char& Key) {
-  Key = filter_numeric_key(Key, Edit6->Text());
-}
-void TmainForm::Edit7KeyPress(TObject*, char& Key) {
-  Key = filter_numeric_key(Key, Edit7->Text());
 }

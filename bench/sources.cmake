@@ -9,6 +9,7 @@ set(BENCH_SOURCES
   bench/switch.cpp
   bench/entry_filter.h
   bench/entry_filter.cpp
+  bench/entry_fields.cpp
   bench/answer_check.h
   bench/answer_check.cpp
   bench/answer_compare.cpp
