@@ -85,16 +85,27 @@ class TPicture {
   std::shared_ptr<Source> source_;
 };
 
+namespace platform {
+// The widest and tallest picture either decoder accepts; larger ones are
+// refused like bad bytes. 4096 x 4096 ARGB pixels are 64 MB, the most a
+// decoder allocates for one picture. The file's length would bound nothing
+// useful: a GIF's screen is cleared wherever its image does not cover it,
+// whatever its data, and an arithmetic-coded JPEG codes a plain block in a
+// fraction of a bit.
+inline constexpr int kMaxPictureSide = 4096;
+}  // namespace platform
+
 // Decoders for GIF (giflib) and JPEG (libjpeg). They never exit the process:
-// bad bytes give false and a message. Each writes the pixels straight into
-// out.argb, every pixel once.
+// bad bytes, and pictures over platform::kMaxPictureSide either way, give
+// false and a message. Each writes the pixels straight into out.argb, every
+// pixel once.
 bool decode_gif(std::span<const std::uint8_t> bytes, DecodedImage& out,
                 std::string& error);
 bool decode_jpeg(std::span<const std::uint8_t> bytes, DecodedImage& out,
                  std::string& error);
 // The picture's size from its header alone, without decoding the pixels:
 // the GIF's logical screen, the JPEG's frame. False for bytes with no
-// readable header.
+// readable header or a size the decoders refuse.
 bool read_gif_size(std::span<const std::uint8_t> bytes, int& width,
                    int& height);
 bool read_jpeg_size(std::span<const std::uint8_t> bytes, int& width,

@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <bit>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "platform/picture.h"
 
@@ -36,6 +39,20 @@ int read_from_memory(GifFileType* gif, GifByteType* buf, int length) {
   return static_cast<int>(n);
 }
 
+// Above zero and within the bound on both sides.
+bool accepted_size(std::int64_t width, std::int64_t height) {
+  return width > 0 && height > 0 && width <= platform::kMaxPictureSide &&
+         height <= platform::kMaxPictureSide;
+}
+
+std::string too_large(const char* what, std::int64_t width,
+                      std::int64_t height) {
+  return std::string(what) + " " + std::to_string(width) + " x " +
+         std::to_string(height) + " is larger than " +
+         std::to_string(platform::kMaxPictureSide) + " x " +
+         std::to_string(platform::kMaxPictureSide);
+}
+
 }  // namespace
 
 // The GIF's first image, read line by line with giflib's line API: each
@@ -51,11 +68,15 @@ bool decode_gif(std::span<const std::uint8_t> bytes, DecodedImage& out,
     error = GifErrorString(code) ? GifErrorString(code) : "cannot open GIF";
     return false;
   }
-  const auto fail = [&](const char* what) {
-    error = what;
+  const auto fail = [&](std::string what) {
+    error = std::move(what);
     DGifCloseFile(gif, &code);
     return false;
   };
+  const int w = gif->SWidth;
+  const int h = gif->SHeight;
+  if (w > 0 && h > 0 && !accepted_size(w, h))
+    return fail(too_large("GIF screen", w, h));
   // The control block that comes before the first image, if any.
   GraphicsControlBlock gcb{};
   gcb.TransparentColor = NO_TRANSPARENT_COLOR;
@@ -82,8 +103,6 @@ bool decode_gif(std::span<const std::uint8_t> bytes, DecodedImage& out,
   const GifImageDesc& d = gif->Image;
   const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
   if (!map) return fail("GIF has no colour map");
-  const int w = gif->SWidth;
-  const int h = gif->SHeight;
   if (w <= 0 || h <= 0 || d.Left < 0 || d.Top < 0 || d.Width < 0 ||
       d.Height < 0 || d.Left + d.Width > w || d.Top + d.Height > h)
     return fail("GIF frame outside its screen");
@@ -145,7 +164,7 @@ bool read_gif_size(std::span<const std::uint8_t> bytes, int& width,
   width = gif->SWidth;
   height = gif->SHeight;
   DGifCloseFile(gif, &code);
-  return width > 0 && height > 0;
+  return accepted_size(width, height);
 }
 
 namespace {
@@ -205,6 +224,11 @@ bool decode_jpeg(std::span<const std::uint8_t> bytes, DecodedImage& out,
     return false;
   }
   jpeg_read_header(&cinfo, TRUE);
+  // Refused before libjpeg allocates anything for the size.
+  if (!accepted_size(cinfo.image_width, cinfo.image_height)) {
+    error = too_large("JPEG", cinfo.image_width, cinfo.image_height);
+    return false;
+  }
 #ifdef JCS_EXTENSIONS
   constexpr bool kWords = true;
   cinfo.out_color_space =
@@ -245,5 +269,5 @@ bool read_jpeg_size(std::span<const std::uint8_t> bytes, int& width,
   jpeg_read_header(&jpeg.cinfo, TRUE);
   width = static_cast<int>(jpeg.cinfo.image_width);
   height = static_cast<int>(jpeg.cinfo.image_height);
-  return width > 0 && height > 0;
+  return accepted_size(jpeg.cinfo.image_width, jpeg.cinfo.image_height);
 }

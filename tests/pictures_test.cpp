@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every built-in picture decodes through the layer at its size, with a
-// transparent colour exactly where the window needs one; bad bytes fail
+// transparent colour exactly where the window needs one; bad bytes, and
+// pictures declaring more than the decoders take, fail with a message
 // without ending the process.
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "platform/picture.h"
@@ -99,6 +103,104 @@ TEST(Decoders, GifImageAtItsPlaceOnItsScreen) {
     int width = 0, height = 0;
     EXPECT_TRUE(read_gif_size(bytes, width, height));
     EXPECT_EQ(std::pair(width, height), std::pair(5, 12));
+  }
+}
+
+// The GIF with its first image descriptor's place and size replaced.
+std::vector<std::uint8_t> WithFrame(std::vector<std::uint8_t> bytes, int left,
+                                    int top, int width, int height) {
+  std::size_t at = 13;  // the header and the logical screen descriptor
+  if (bytes[10] & 0x80) at += 3u << ((bytes[10] & 7) + 1);  // colour map
+  while (at < bytes.size() && bytes[at] == 0x21) {  // an extension's blocks
+    for (at += 2; at < bytes.size() && bytes[at] != 0; at += bytes[at] + 1u) {
+    }
+    ++at;
+  }
+  if (at + 9 > bytes.size() || bytes[at] != 0x2C) {
+    ADD_FAILURE() << "no image descriptor";
+    return bytes;
+  }
+  for (const int field : {left, top, width, height}) {  // little-endian
+    bytes[++at] = static_cast<std::uint8_t>(field & 0xFF);
+    bytes[++at] = static_cast<std::uint8_t>(field >> 8);
+  }
+  return bytes;
+}
+
+// The JPEG with the size in its frame header replaced.
+std::vector<std::uint8_t> JpegDeclaring(std::span<const std::uint8_t> jpeg,
+                                        int width, int height) {
+  std::vector<std::uint8_t> bytes(jpeg.begin(), jpeg.end());
+  // After the start marker: FF, the marker, its length (with itself).
+  for (std::size_t at = 2; at + 9 <= bytes.size();) {
+    const std::uint8_t marker = bytes[at + 1];
+    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+        marker != 0xCC) {  // a start of frame: precision, height, width
+      bytes[at + 5] = static_cast<std::uint8_t>(height >> 8);
+      bytes[at + 6] = static_cast<std::uint8_t>(height & 0xFF);
+      bytes[at + 7] = static_cast<std::uint8_t>(width >> 8);
+      bytes[at + 8] = static_cast<std::uint8_t>(width & 0xFF);
+      return bytes;
+    }
+    at += 2 + (std::size_t{bytes[at + 2]} << 8 | bytes[at + 3]);
+  }
+  ADD_FAILURE() << "no frame header";
+  return bytes;
+}
+
+// A picture is refused by its declared size before anything of that size
+// is allocated, with a message, by the header reader too when the size is
+// the picture's own; a frame must lie inside its screen. Sizes at the bound
+// still decode.
+TEST(Decoders, PicturesDeclaringTooMuchAreRefusedWithAMessage) {
+  constexpr int kMax = platform::kMaxPictureSide;
+  const std::vector<std::vector<int>> dot = {{0}};
+  const auto small = GifOf(4, 4, 0, 0, 1, dot, false);
+  const auto photo = platform::built_in_picture_bytes("pylons.jpg");
+  ASSERT_FALSE(photo.empty());
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    bool jpeg;
+    bool header_read;  // the size reader accepts it
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"GIF screen 65535 x 65535", GifOf(65535, 65535, 0, 0, 1, dot, false),
+       false, false, false},
+      {"GIF screen one wider than the bound",
+       GifOf(kMax + 1, 1, 0, 0, 1, dot, false), false, false, false},
+      {"GIF screen one taller than the bound",
+       GifOf(1, kMax + 1, 0, 0, 1, dot, false), false, false, false},
+      {"GIF screen at the bound", GifOf(kMax, 1, 0, 0, 1, dot, false), false,
+       true, true},
+      {"GIF frame 65535 x 65535 in a 4 x 4 screen",
+       WithFrame(small, 0, 0, 65535, 65535), false, true, false},
+      {"GIF frame reaching past the screen's right edge",
+       WithFrame(small, 3, 0, 2, 1), false, true, false},
+      {"GIF frame starting below the screen", WithFrame(small, 0, 65535, 1, 1),
+       false, true, false},
+      {"JPEG 60000 x 60000", JpegDeclaring(photo, 60000, 60000), true, false,
+       false},
+      {"JPEG one wider than the bound", JpegDeclaring(photo, kMax + 1, 176),
+       true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int width = 0, height = 0;
+    EXPECT_EQ(c.jpeg ? read_jpeg_size(c.bytes, width, height)
+                     : read_gif_size(c.bytes, width, height),
+              c.header_read);
+    DecodedImage image;
+    std::string error;
+    EXPECT_EQ(c.jpeg ? decode_jpeg(c.bytes, image, error)
+                     : decode_gif(c.bytes, image, error),
+              c.decodes)
+        << error;
+    EXPECT_EQ(error.empty(), c.decodes) << error;
+    if (!c.decodes) {
+      EXPECT_TRUE(image.argb.empty());  // nothing of the declared size
+    }
   }
 }
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GIF writing and reading through giflib's whole-file calls (EGifSpew,
-// DGifSlurp).
+// GIF writing through giflib's line calls, which leave nothing allocated
+// once the file is closed, and reading through its whole-file call
+// (DGifSlurp).
 #include "gif_file.h"
 
 #include <gif_lib.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,11 @@ bool write_gif(const std::string& path, const IndexedPicture& picture,
     error = "a GIF needs 1 to 256 colours";
     return false;
   }
+  if (picture.width <= 0 || picture.height <= 0 ||
+      picture.pixels.size() != size_t(picture.width) * size_t(picture.height)) {
+    error = "a GIF needs one index for each pixel";
+    return false;
+  }
   int code = 0;
   GifFileType* gif = EGifOpenFileName(path.c_str(), false, &code);
   if (!gif) {
@@ -46,32 +52,34 @@ bool write_gif(const std::string& path, const IndexedPicture& picture,
     map->Colors[i] = GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)),
                                   GifByteType(qBlue(c))};
   }
-  gif->SWidth = picture.width;
-  gif->SHeight = picture.height;
-  gif->SColorResolution = 8;
-  gif->SBackGroundColor = picture.transparent >= 0 ? picture.transparent : 0;
-  gif->AspectByte = 0;
-  gif->SColorMap = map;
-
-  SavedImage* frame = GifMakeSavedImage(gif, nullptr);
-  frame->ImageDesc =
-      GifImageDesc{0, 0, picture.width, picture.height, false, nullptr};
-  // giflib frees the raster with free() when it closes the file.
-  frame->RasterBits =
-      static_cast<GifByteType*>(std::malloc(picture.pixels.size()));
-  std::memcpy(frame->RasterBits, picture.pixels.data(), picture.pixels.size());
-
-  if (picture.transparent >= 0) {
+  // The screen keeps its own copy of the colour map.
+  bool ok =
+      EGifPutScreenDesc(gif, picture.width, picture.height, 8,
+                        picture.transparent >= 0 ? picture.transparent : 0,
+                        map) == GIF_OK;
+  GifFreeMapObject(map);
+  if (ok && picture.transparent >= 0) {
     GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0,
                              picture.transparent};
-    EGifGCBToSavedExtension(&gcb, gif, 0);
+    GifByteType extension[4];
+    EGifGCBToExtension(&gcb, extension);
+    ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK;
   }
-  // EGifSpew closes the file and frees `gif`, also on failure.
-  if (EGifSpew(gif) == GIF_ERROR) {
-    error = "cannot write " + path;
-    return false;
+  ok = ok && EGifPutImageDesc(gif, 0, 0, picture.width, picture.height, false,
+                              nullptr) == GIF_OK;
+  // EGifPutLine masks the indices of its line in place: each row goes
+  // through a copy.
+  std::vector<GifByteType> line(size_t(picture.width));
+  for (int y = 0; ok && y < picture.height; ++y) {
+    const auto row = picture.pixels.begin() +
+                     std::ptrdiff_t(size_t(y) * size_t(picture.width));
+    std::copy(row, row + picture.width, line.begin());
+    ok = EGifPutLine(gif, line.data(), picture.width) == GIF_OK;
   }
-  return true;
+  // Closing writes the trailer and frees `gif`, also after a failure.
+  ok = EGifCloseFile(gif, &code) == GIF_OK && ok;
+  if (!ok) error = "cannot write " + path;
+  return ok;
 }
 
 std::optional<IndexedPicture> read_gif(const std::string& path,
