@@ -2,7 +2,8 @@
 // The two "проверить" buttons. Btn_pr judges the two division values and
 // has no bearing on "Готово". Btn_prov judges the seven table cells, raises
 // the done flag of every right one (a flag never falls here) and shows
-// "Готово" once all seven flags are up; it never hides it.
+// "Готово" once all seven flags are up; it never hides it. The right
+// answers are worked out here from the meters' readings (bench/readings.h).
 #include "bench/answer_check.h"
 
 #include <numeric>
@@ -10,26 +11,48 @@
 
 #include "app/main_form.h"
 #include "bench/bench_state.h"
+#include "bench/decimal_comma.h"
+#include "bench/readings.h"
 
 namespace {
 
 using F = TmainForm;
+using readings::Thousandths;
 
 struct Answer {
   TEdit* F::*field;
-  std::string_view expected;
+  Thousandths value;  // written as the pupil must type it by decimal_comma
 };
 
-// The instruments' division values: 0,1 A and 0,5 V.
-constexpr Answer kDivisionValues[] = {{&F::Edit_ca, "0,1"},
-                                      {&F::Edit_cv, "0,5"}};
+// What the meters read with the circuit closed.
+constexpr Thousandths kI1 = readings::kAmmeterA1.reading;
+constexpr Thousandths kI2 = readings::kAmmeterA2.reading;
+constexpr Thousandths kI = readings::kAmmeterA.reading;
+constexpr Thousandths kU = readings::kVoltmeter.reading;
+
+// Ohm's law, R = U / I, in thousandths of an ohm.
+constexpr Thousandths ohms(Thousandths volts, Thousandths amperes) {
+  return volts * 1000 / amperes;
+}
+static_assert(ohms(kU, kI1) * kI1 == kU * 1000 &&
+                  ohms(kU, kI2) * kI2 == kU * 1000 &&
+                  ohms(kU, kI) * kI == kU * 1000,
+              "every resistance is a whole number of thousandths of an ohm");
+
+// The instruments' division values: full scale over the number of divisions.
+constexpr Answer kDivisionValues[] = {
+    {&F::Edit_ca, readings::division_value(readings::kAmmeterScale)},
+    {&F::Edit_cv, readings::division_value(readings::kVoltmeterScale)}};
 
 // The table in column order I1, I2, I, U, R1, R2, R; index i goes with
-// table_ok[i]. R1 = 5/1,6, R2 = 5/0,4 and R = 5/2 ohms.
-constexpr Answer kTable[7] = {{&F::Edit1, "1,6"},   {&F::Edit2, "0,4"},
-                              {&F::Edit3, "2"},     {&F::Edit4, "5"},
-                              {&F::Edit5, "3,125"}, {&F::Edit6, "12,5"},
-                              {&F::Edit7, "2,5"}};
+// table_ok[i]. Both conductors and the pair have U across them.
+constexpr Answer kTable[7] = {{&F::Edit1, kI1},
+                              {&F::Edit2, kI2},
+                              {&F::Edit3, kI},
+                              {&F::Edit4, kU},
+                              {&F::Edit5, ohms(kU, kI1)},
+                              {&F::Edit6, ohms(kU, kI2)},
+                              {&F::Edit7, ohms(kU, kI)}};
 
 }  // namespace
 
@@ -47,12 +70,12 @@ bool judge_field(TEdit& field, std::string_view expected) {
 
 void TmainForm::Btn_prClick(TObject*) {
   for (const Answer& answer : kDivisionValues)
-    judge_field(*(this->*answer.field), answer.expected);
+    judge_field(*(this->*answer.field), decimal_comma(answer.value));
 }
 
 void TmainForm::Btn_provClick(TObject*) {
   for (std::size_t i = 0; i < std::size(kTable); ++i) {
-    if (judge_field(*(this->*kTable[i].field), kTable[i].expected))
+    if (judge_field(*(this->*kTable[i].field), decimal_comma(kTable[i].value)))
       table_ok[i] = 1;
   }
   if (std::accumulate(std::begin(table_ok), std::end(table_ok), 0) == 7)

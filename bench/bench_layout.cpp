@@ -5,9 +5,11 @@
 // code shows and hides. Graphic controls are created in their drawing order,
 // bottom first, so a later row is drawn over an earlier one; the entry
 // fields follow in tab order and always lie above every graphic control.
-// This file only describes the controls; their behaviour lives in the
-// handler files of bench/.
+// The meters' pictures and needles take their files, sizes and places from
+// the table of meters (bench/readings.h). This file only describes the
+// controls; their behaviour lives in the handler files of bench/.
 #include "app/main_form.h"
+#include "bench/readings.h"
 
 namespace {
 
@@ -33,6 +35,13 @@ ControlProps picture(const char* name, int left, int top, int width, int height,
           .accessible_description = accessible_description};
 }
 
+// A meter's picture, where the bench's table of meters puts it.
+ControlProps meter(const char* name, const readings::Meter& m,
+                   const char* accessible_name) {
+  return picture(name, m.at.x, m.at.y, m.picture.width, m.picture.height,
+                 m.picture.file, accessible_name);
+}
+
 // A picture-store image: never shown; it only holds a picture that is
 // copied into a visible image. Not in the accessible tree.
 ControlProps store(const char* name, int left, int top, int width, int height,
@@ -48,13 +57,19 @@ ControlProps store(const char* name, int left, int top, int width, int height,
           .accessible_role = TAccessibleRole::Hidden};
 }
 
+// The store image holding one of the needle pictures.
+ControlProps store(const char* name, int left, int top,
+                   const readings::Picture& needle) {
+  return store(name, left, top, needle.width, needle.height, needle.file);
+}
+
 // A needle image: empty until the bench is reset, then sized to whichever
-// needle picture it is given. It starts where the needle at zero stands.
-// Not in the accessible tree: it is part of its meter's picture.
-ControlProps needle(const char* name, int left, int top) {
+// needle picture it is given. It starts where the meter's needle at zero
+// stands. Not in the accessible tree: it is part of its meter's picture.
+ControlProps needle(const char* name, const readings::Meter& m) {
   return {.name = name,
-          .left = left,
-          .top = top,
+          .left = m.open.at.x,
+          .top = m.open.at.y,
           .accessible_role = TAccessibleRole::Hidden};
 }
 
@@ -99,6 +114,7 @@ ControlProps field(const char* name, int left, int top, int width,
 
 void define_bench(TmainForm& f) {
   using F = TmainForm;
+  using namespace readings;
   TGroupBox* page = f.GB2;
 
   // One row per control, kept on one line each so the page reads as a table.
@@ -117,20 +133,20 @@ void define_bench(TmainForm& f) {
   f.Img_ist = page->Add<TImage>(picture("Img_ist", 1040, 280, 155, 193, "battery.gif", "батарейка"));
   f.Img_kl1 = page->Add<TImage>(store("Img_kl1", 34, 284, 23, 154, "switch_open.gif", false));
   f.Img_kl2 = page->Add<TImage>(store("Img_kl2", 0, 288, 33, 153, "switch_closed.gif", false));
-  f.Img_AV = page->Add<TImage>(picture("Img_AV", 802, 232, 188, 257, "ammeter.gif", "амперметр А"));
-  f.Img_A0 = page->Add<TImage>(store("Img_A0", 1240, 498, 41, 24, "needle_ammeter_zero.gif"));
-  f.Img_A1 = page->Add<TImage>(store("Img_A1", 1238, 102, 35, 47, "needle_a1_1_6.gif"));
-  f.Img_V0 = page->Add<TImage>(store("Img_V0", 1240, 530, 42, 24, "needle_voltmeter_zero.gif"));
-  f.Img_A3 = page->Add<TImage>(store("Img_A3", 1240, 202, 35, 21, "needle_a_2.gif"));
-  f.Img_V1 = page->Add<TImage>(store("Img_V1", 1240, 226, 37, 44, "needle_v_5.gif"));
-  f.Img_A2 = page->Add<TImage>(store("Img_A2", 1240, 154, 32, 46, "needle_a2_0_4.gif"));
-  f.Image4 = page->Add<TImage>(picture("Image4", 545, 48, 188, 257, "voltmeter.gif", "вольтметр"));
-  f.Image6 = page->Add<TImage>(picture("Image6", 288, 112, 188, 257, "ammeter.gif", "амперметр А1"));
-  f.Image7 = page->Add<TImage>(picture("Image7", 288, 392, 188, 257, "ammeter.gif", "амперметр А2"));
-  f.Img_str_A = page->Add<TImage>(needle("Img_str_A", 829, 323));
-  f.Img_str_V = page->Add<TImage>(needle("Img_str_V", 571, 139));
-  f.Img_str_A1 = page->Add<TImage>(needle("Img_str_A1", 316, 203));
-  f.Img_str_A2 = page->Add<TImage>(needle("Img_str_A2", 316, 483));
+  f.Img_AV = page->Add<TImage>(meter("Img_AV", kAmmeterA, "амперметр А"));
+  f.Img_A0 = page->Add<TImage>(store("Img_A0", 1240, 498, kAmmeterA.open.picture));
+  f.Img_A1 = page->Add<TImage>(store("Img_A1", 1238, 102, kAmmeterA1.closed.picture));
+  f.Img_V0 = page->Add<TImage>(store("Img_V0", 1240, 530, kVoltmeter.open.picture));
+  f.Img_A3 = page->Add<TImage>(store("Img_A3", 1240, 202, kAmmeterA.closed.picture));
+  f.Img_V1 = page->Add<TImage>(store("Img_V1", 1240, 226, kVoltmeter.closed.picture));
+  f.Img_A2 = page->Add<TImage>(store("Img_A2", 1240, 154, kAmmeterA2.closed.picture));
+  f.Image4 = page->Add<TImage>(meter("Image4", kVoltmeter, "вольтметр"));
+  f.Image6 = page->Add<TImage>(meter("Image6", kAmmeterA1, "амперметр А1"));
+  f.Image7 = page->Add<TImage>(meter("Image7", kAmmeterA2, "амперметр А2"));
+  f.Img_str_A = page->Add<TImage>(needle("Img_str_A", kAmmeterA));
+  f.Img_str_V = page->Add<TImage>(needle("Img_str_V", kVoltmeter));
+  f.Img_str_A1 = page->Add<TImage>(needle("Img_str_A1", kAmmeterA1));
+  f.Img_str_A2 = page->Add<TImage>(needle("Img_str_A2", kAmmeterA2));
   f.Label8 = page->Add<TLabel>({.name = "Label8", .left = 56, .top = 384, .width = 125, .height = 120, .caption = "Цена деления\r\nамперметра:\r\n\r\n\r\nвольтметра:", .font = kDivisionLabel});
   f.Img_fon = page->Add<TImage>(picture("Img_fon", 44, 29, 1184, 517, "wiring.gif", "соединительные провода"));
   f.Img_klch = page->Add<TImage>({.name = "Img_klch", .left = 56, .top = 118, .width = 166, .height = 153, .picture = "switch_open.gif", .cursor = TCursor::HandPoint, .on_click = f.on(&F::Img_klchClick), .accessible_name = "ключ", .accessible_role = TAccessibleRole::Toggle});

@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The experiment bench: the task page's layout, state and reset, switch and
-# needles, entry filter and answer checking.
+# The experiment bench: the table of its meters' readings and places, the
+# task page's layout, state and reset, switch and needles, entry filter and
+# answer checking.
 set(BENCH_SOURCES
+  bench/readings.h
+  bench/decimal_comma.h
   bench/bench_layout.cpp
   bench/bench_state.h
   bench/bench_state.cpp

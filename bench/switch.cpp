@@ -1,54 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The circuit switch: a click on its picture closes or opens the circuit.
 // Each position is a fixed set of pictures copied from the hidden store and
-// fixed needle places; nothing is computed. A needle image takes the size
-// of the picture it is given, so its place and size change together.
+// the needle places that bench/readings.h gives for it. A needle image
+// takes the size of the picture it is given, so its place and size change
+// together.
 #include "bench/switch.h"
 
-#include <array>
-
 #include "bench/bench_state.h"
+#include "bench/readings.h"
 
 namespace {
 
 using F = TmainForm;
 
-struct NeedlePlace {
+// A meter's needle image and the two store images whose pictures it shows:
+// at zero with the switch open, on the reading with it closed.
+struct Needle {
+  const readings::Meter& meter;
   TImage* F::*needle;
-  TImage* F::*picture;  // the store image whose picture the needle shows
-  int left;
-  int top;
+  TImage* F::*at_zero;
+  TImage* F::*on_reading;
 };
 
-struct SwitchPosition {
-  TImage* F::*switch_picture;
-  std::array<NeedlePlace, 4> needles;  // V, A, A1, A2, applied in this order
-};
-
-constexpr SwitchPosition kOpen = {&F::Img_kl1,
-                                  {{{&F::Img_str_V, &F::Img_V0, 571, 139},
-                                    {&F::Img_str_A, &F::Img_A0, 829, 323},
-                                    {&F::Img_str_A1, &F::Img_A0, 316, 203},
-                                    {&F::Img_str_A2, &F::Img_A0, 316, 483}}}};
-
-// V at 5 V, A at 2 A, A1 at 1,6 A, A2 at 0,4 A.
-constexpr SwitchPosition kClosed = {&F::Img_kl2,
-                                    {{{&F::Img_str_V, &F::Img_V1, 650, 119},
-                                      {&F::Img_str_A, &F::Img_A3, 920, 326},
-                                      {&F::Img_str_A1, &F::Img_A1, 390, 180},
-                                      {&F::Img_str_A2, &F::Img_A2, 340, 461}}}};
+// V, A, A1, A2, applied in this order.
+constexpr Needle kNeedles[] = {
+    {readings::kVoltmeter, &F::Img_str_V, &F::Img_V0, &F::Img_V1},
+    {readings::kAmmeterA, &F::Img_str_A, &F::Img_A0, &F::Img_A3},
+    {readings::kAmmeterA1, &F::Img_str_A1, &F::Img_A0, &F::Img_A1},
+    {readings::kAmmeterA2, &F::Img_str_A2, &F::Img_A0, &F::Img_A2}};
 
 }  // namespace
 
 void show_switch_position(TmainForm& f, bool closed) {
-  const SwitchPosition& position = closed ? kClosed : kOpen;
-  f.Img_klch->CopyPictureFrom(*(f.*position.switch_picture));
+  f.Img_klch->CopyPictureFrom(*(closed ? f.Img_kl2 : f.Img_kl1));
   f.Img_klch->SetAccessibleChecked(closed);  // a screen reader's "checked"
-  for (const NeedlePlace& place : position.needles) {
-    TImage& needle = *(f.*place.needle);
-    needle.CopyPictureFrom(*(f.*place.picture));
-    needle.SetLeft(place.left);
-    needle.SetTop(place.top);
+  for (const Needle& n : kNeedles) {
+    TImage& needle = *(f.*n.needle);
+    needle.CopyPictureFrom(*(f.*(closed ? n.on_reading : n.at_zero)));
+    const readings::Point at = (closed ? n.meter.closed : n.meter.open).at;
+    needle.SetLeft(at.x);
+    needle.SetTop(at.y);
   }
 }
 

@@ -5,7 +5,8 @@
 // QFrame, and every picture through QPixmap from the resources, loaded when
 // the window is built. No behaviour beyond what the first frame shows: it
 // is the yardstick for our window's start, ending on its first painted
-// frame. It takes no command-line arguments.
+// frame. The meters and needles stand where the bench's table puts them. It
+// takes no command-line arguments.
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "bench/readings.h"
 #include "benchmarks/first_frame.h"
 
 namespace {
@@ -43,10 +45,13 @@ QLabel* text(QWidget* parent, const char* utf8, QRect where, const QFont& font,
   return label;
 }
 
+QPixmap pixmap(const char* file) {
+  return QPixmap(QStringLiteral(":/pictures/") + QString::fromLatin1(file));
+}
+
 QLabel* picture(QWidget* parent, const char* file, int x, int y) {
   auto* label = new QLabel(parent);
-  label->setPixmap(
-      QPixmap(QStringLiteral(":/pictures/") + QString::fromLatin1(file)));
+  label->setPixmap(pixmap(file));
   label->move(x, y);
   label->adjustSize();
   return label;
@@ -133,21 +138,22 @@ int main() {
   picture(bench, "resistor.gif", 536, 424);
   picture(bench, "resistor.gif", 536, 312);
   picture(bench, "battery.gif", 1040, 280);
-  picture(bench, "ammeter.gif", 802, 232);
-  picture(bench, "voltmeter.gif", 545, 48);
-  picture(bench, "ammeter.gif", 288, 112);
-  picture(bench, "ammeter.gif", 288, 392);
-  picture(bench, "needle_ammeter_zero.gif", 829, 323);
-  picture(bench, "needle_voltmeter_zero.gif", 571, 139);
-  picture(bench, "needle_ammeter_zero.gif", 316, 203);
-  picture(bench, "needle_ammeter_zero.gif", 316, 483);
+  // The meters, then their needles at zero, in the window's drawing order.
+  using namespace readings;
+  const Meter* const meters[] = {&kAmmeterA, &kVoltmeter, &kAmmeterA1,
+                                 &kAmmeterA2};
+  for (const Meter* meter : meters)
+    picture(bench, meter->picture.file, meter->at.x, meter->at.y);
+  for (const Meter* meter : meters)
+    picture(bench, meter->open.picture.file, meter->open.at.x,
+            meter->open.at.y);
   // The pictures the switch shows when it is closed, kept for its click.
   const QPixmap closed[] = {
       QPixmap(QStringLiteral(":/pictures/switch_closed.gif")),
-      QPixmap(QStringLiteral(":/pictures/needle_a1_1_6.gif")),
-      QPixmap(QStringLiteral(":/pictures/needle_a2_0_4.gif")),
-      QPixmap(QStringLiteral(":/pictures/needle_a_2.gif")),
-      QPixmap(QStringLiteral(":/pictures/needle_v_5.gif"))};
+      pixmap(kAmmeterA1.closed.picture.file),
+      pixmap(kAmmeterA2.closed.picture.file),
+      pixmap(kAmmeterA.closed.picture.file),
+      pixmap(kVoltmeter.closed.picture.file)};
   text(bench, "Цена деления\nамперметра:\n\n\nвольтметра:", {56, 384, 125, 120},
        arial19);
   picture(bench, "wiring.gif", 44, 29);

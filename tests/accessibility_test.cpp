@@ -12,6 +12,7 @@
 #include <QTest>
 #include <set>
 
+#include "bench/readings.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -209,8 +210,9 @@ TEST_F(ScreenReaderTest, TheSwitchIsCheckedWhenClosedAndPressClicksIt) {
   EXPECT_FALSE(Accessible("Img_klch")->state().checked);
   Press("Img_klch");
   EXPECT_TRUE(Accessible("Img_klch")->state().checked);
-  EXPECT_EQ(form().Img_str_V->Left(), 650);  // the click's own handler ran
-  Click(form().Img_klch);                    // the pupil's click opens it again
+  // The click's own handler ran.
+  EXPECT_EQ(form().Img_str_V->Left(), readings::kVoltmeter.closed.at.x);
+  Click(form().Img_klch);  // the pupil's click opens it again
   EXPECT_FALSE(Accessible("Img_klch")->state().checked);
 }
 

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "bench/readings.h"
 #include "platform/picture.h"
 #include "tests/bench_fixture.h"
 
@@ -78,12 +79,13 @@ TEST_F(BenchWindowTest, SwitchMovesEachNeedleToItsReadingAndBack) {
   struct Place {
     TImage* F::*needle;
     TImage* F::*picture;
-    int left, top;
+    readings::Point at;
   };
-  const Place closed[] = {{&F::Img_str_V, &F::Img_V1, 650, 119},
-                          {&F::Img_str_A, &F::Img_A3, 920, 326},
-                          {&F::Img_str_A1, &F::Img_A1, 390, 180},
-                          {&F::Img_str_A2, &F::Img_A2, 340, 461}};
+  const Place closed[] = {
+      {&F::Img_str_V, &F::Img_V1, readings::kVoltmeter.closed.at},
+      {&F::Img_str_A, &F::Img_A3, readings::kAmmeterA.closed.at},
+      {&F::Img_str_A1, &F::Img_A1, readings::kAmmeterA1.closed.at},
+      {&F::Img_str_A2, &F::Img_A2, readings::kAmmeterA2.closed.at}};
   Click(f.Img_klch);
   EXPECT_EQ(f.Img_klch->Picture().Image(), f.Img_kl2->Picture().Image());
   for (const Place& p : closed) {
@@ -91,7 +93,7 @@ TEST_F(BenchWindowTest, SwitchMovesEachNeedleToItsReadingAndBack) {
     const TImage* source = f.*p.picture;
     EXPECT_EQ(needle->Picture().Image(), source->Picture().Image())
         << needle->Name();
-    EXPECT_EQ(Bounds(needle), QRect(p.left, p.top, source->Picture().Width(),
+    EXPECT_EQ(Bounds(needle), QRect(p.at.x, p.at.y, source->Picture().Width(),
                                     source->Picture().Height()))
         << needle->Name();
   }
@@ -106,7 +108,7 @@ TEST_F(BenchWindowTest, AnyNonZeroSwitchStateCountsAsClosed) {
   Click(form().Img_klch);
   EXPECT_EQ(switch_on, 0);
   EXPECT_FALSE(form().Lbl_rez->Visible());
-  EXPECT_EQ(form().Img_str_V->Left(), 571);
+  EXPECT_EQ(form().Img_str_V->Left(), readings::kVoltmeter.open.at.x);
 }
 
 TEST_F(BenchWindowTest, AWholeRightTableWithTheCircuitOpenGivesDone) {

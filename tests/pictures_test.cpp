@@ -2,16 +2,21 @@
 // Every built-in picture decodes through the layer at its size, with a
 // transparent colour exactly where the window needs one; bad bytes, and
 // pictures declaring more than the decoders take, fail with a message
-// without ending the process.
+// without ending the process. Each meter's needle pictures, decoded and
+// placed where the bench's table puts them over the meter's picture, point
+// at their readings on the scale drawn there.
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "bench/readings.h"
 #include "platform/picture.h"
 #include "tests/expected_pictures.h"
 
@@ -30,6 +35,108 @@ TEST(BuiltInPictures, DecodeAtTheirSizesWithTheirTransparency) {
     const bool any_clear = std::any_of(px.begin(), px.end(),
                                        [](auto p) { return (p >> 24) == 0; });
     EXPECT_EQ(any_clear, c.transparent) << c.file;
+  }
+}
+
+// Ink on a meter's dial: the needles and the scale (its arc, ticks and
+// numbers) are drawn in near-black over the dial's light blue, and nothing
+// else on the dial is that dark.
+bool Ink(const DecodedImage& image, int x, int y) {
+  if (x < 0 || y < 0 || x >= image.width || y >= image.height) return false;
+  const std::uint32_t p = image.argb[std::size_t(y * image.width + x)];
+  const std::uint32_t sum = (p >> 16 & 255) + (p >> 8 & 255) + (p & 255);
+  return p >> 24 >= 128 && sum < 400;
+}
+
+double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
+
+// A direction (dx, dy) in picture coordinates, where y grows downwards, in
+// degrees counter-clockwise from the rightward horizontal, as the dial
+// counts them.
+double DialAngle(double dx, double dy) { return Degrees(std::atan2(-dy, dx)); }
+
+// The angles of the ticks drawn on a meter picture, from the zero mark to
+// full scale: the ink met going round the pivot between the ticks' inner
+// end and the minor ticks' outer end, from half a division before zero to
+// half a division past full scale. Each tick is the middle of its run.
+std::vector<double> TickAngles(const DecodedImage& dial,
+                               const readings::Meter& meter) {
+  const readings::Dial& d = readings::kDial;
+  const double radius = (d.ticks_from + d.minor_ticks_to) / 2.0;
+  const double half_division =
+      (d.zero_angle - d.full_angle) / 2.0 / meter.scale.divisions;
+  const double first = d.zero_angle + half_division, step = 0.05;
+  std::vector<double> ticks;
+  double run_start = 0;
+  bool in_run = false;
+  for (int i = 0; first - i * step >= d.full_angle - half_division; ++i) {
+    const double a = first - i * step;
+    const bool ink =
+        Ink(dial, int(std::floor(d.pivot.x + radius * std::cos(Radians(a)))),
+            int(std::floor(d.pivot.y - radius * std::sin(Radians(a)))));
+    if (ink && !in_run) run_start = a;
+    if (!ink && in_run) ticks.push_back((run_start + a + step) / 2);
+    in_run = ink;
+  }
+  return ticks;
+}
+
+// A needle placed on the page: the line through its ink (the principal axis
+// of the ink pixels), told by its middle and its direction.
+struct NeedleLine {
+  double x, y;    // the middle, in page coordinates
+  double dx, dy;  // a unit vector along the line
+};
+
+NeedleLine LineOf(const DecodedImage& needle, readings::Point at) {
+  double n = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+  for (int y = 0; y < needle.height; ++y)
+    for (int x = 0; x < needle.width; ++x) {
+      if (!Ink(needle, x, y)) continue;
+      const double px = at.x + x + 0.5, py = at.y + y + 0.5;
+      n += 1;
+      sx += px, sy += py;
+      sxx += px * px, syy += py * py, sxy += px * py;
+    }
+  const double mx = sx / n, my = sy / n;
+  const double cxx = sxx / n - mx * mx, cyy = syy / n - my * my,
+               cxy = sxy / n - mx * my;
+  const double axis = std::atan2(2 * cxy, cxx - cyy) / 2;
+  return {mx, my, std::cos(axis), std::sin(axis)};
+}
+
+// Each meter's needle, decoded and placed where the table puts it with the
+// circuit open and closed, lies on a line through the pivot and points at
+// the tick of its reading (the zero mark when open) on the scale that the
+// meter's own picture draws, within 2 degrees.
+TEST(BuiltInPictures, PlacedNeedlesPointAtTheirReadingsOnTheDrawnScale) {
+  for (const readings::Meter& meter : readings::kMeters) {
+    SCOPED_TRACE(meter.name);
+    const TPicture dial = TPicture::BuiltIn(meter.picture.file);
+    ASSERT_NE(dial.Image(), nullptr);
+    const std::vector<double> ticks = TickAngles(*dial.Image(), meter);
+    ASSERT_EQ(ticks.size(), std::size_t(meter.scale.divisions + 1));
+    const double pivot_x = meter.at.x + readings::kDial.pivot.x,
+                 pivot_y = meter.at.y + readings::kDial.pivot.y;
+    for (const bool closed : {false, true}) {
+      const readings::NeedlePlace& place = closed ? meter.closed : meter.open;
+      SCOPED_TRACE(place.picture.file);
+      const TPicture picture = TPicture::BuiltIn(place.picture.file);
+      ASSERT_NE(picture.Image(), nullptr);
+      EXPECT_EQ(picture.Width(), place.picture.width);
+      EXPECT_EQ(picture.Height(), place.picture.height);
+      const NeedleLine line = LineOf(*picture.Image(), place.at);
+      const double off_x = line.x - pivot_x, off_y = line.y - pivot_y;
+      EXPECT_LT(std::abs(off_x * line.dy - off_y * line.dx), 2.0)
+          << "the line misses the pivot";
+      // Along the line, the way from the pivot out past the middle.
+      const double out = off_x * line.dx + off_y * line.dy > 0 ? 1 : -1;
+      const double angle = DialAngle(out * line.dx, out * line.dy);
+      const int division = closed ? readings::reading_division(meter) : 0;
+      EXPECT_NEAR(angle, ticks[std::size_t(division)], 2.0)
+          << "on division " << division;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "bench/bench_state.h"
+#include "bench/readings.h"
 #include "platform/qt/peer.h"
 
 namespace {
@@ -93,10 +94,10 @@ class Judge {
              std::to_string(fw[3]));
   }
 
-  void Needle(const TImage* needle, const TImage* store, int left, int top) {
+  void Needle(const TImage* needle, const TImage* store, readings::Point at) {
     if (!same_pixels(needle->Picture(), store->Picture()))
       Broken(needle->Name() + " does not show " + store->Name());
-    if (needle->Left() != left || needle->Top() != top)
+    if (needle->Left() != at.x || needle->Top() != at.y)
       Broken(needle->Name() + " at " + std::to_string(needle->Left()) + "," +
              std::to_string(needle->Top()));
     if (needle->Width() != store->Picture().Width() ||
@@ -109,16 +110,17 @@ class Judge {
     if (!same_pixels(f_.Img_klch->Picture(),
                      (closed ? f_.Img_kl2 : f_.Img_kl1)->Picture()))
       Broken("the switch picture disagrees with switch_on");
+    using namespace readings;
     if (closed) {
-      Needle(f_.Img_str_V, f_.Img_V1, 650, 119);
-      Needle(f_.Img_str_A, f_.Img_A3, 920, 326);
-      Needle(f_.Img_str_A1, f_.Img_A1, 390, 180);
-      Needle(f_.Img_str_A2, f_.Img_A2, 340, 461);
+      Needle(f_.Img_str_V, f_.Img_V1, kVoltmeter.closed.at);
+      Needle(f_.Img_str_A, f_.Img_A3, kAmmeterA.closed.at);
+      Needle(f_.Img_str_A1, f_.Img_A1, kAmmeterA1.closed.at);
+      Needle(f_.Img_str_A2, f_.Img_A2, kAmmeterA2.closed.at);
     } else {
-      Needle(f_.Img_str_V, f_.Img_V0, 571, 139);
-      Needle(f_.Img_str_A, f_.Img_A0, 829, 323);
-      Needle(f_.Img_str_A1, f_.Img_A0, 316, 203);
-      Needle(f_.Img_str_A2, f_.Img_A0, 316, 483);
+      Needle(f_.Img_str_V, f_.Img_V0, kVoltmeter.open.at);
+      Needle(f_.Img_str_A, f_.Img_A0, kAmmeterA.open.at);
+      Needle(f_.Img_str_A1, f_.Img_A0, kAmmeterA1.open.at);
+      Needle(f_.Img_str_A2, f_.Img_A0, kAmmeterA2.open.at);
     }
     if (f_.Lbl_rez->Visible() != closed)
       Broken("the results prompt disagrees with switch_on");

@@ -3,18 +3,25 @@
 // the program places its image controls), the meters' scale geometry and the
 // wire-reachable terminals of each apparatus picture (picture coordinates).
 // The drawings and the wiring both read these, so a terminal moved in one
-// picture moves the wire end with it. Nothing is drawn here.
+// picture moves the wire end with it. The meters' places and the dial come
+// from the program's table of meters (bench/readings.h), which also gives
+// the needles' pictures and places. Nothing is drawn here.
 #pragma once
 
 #include <QPointF>
 
+#include "bench/readings.h"
+
 namespace bench {
 
-// Picture positions on the task page.
-inline constexpr QPointF voltmeter_at{545, 48};
-inline constexpr QPointF ammeter_a1_at{288, 112};
-inline constexpr QPointF ammeter_a2_at{288, 392};
-inline constexpr QPointF ammeter_a_at{802, 232};
+// A table point as a painter's point.
+constexpr QPointF point(readings::Point p) { return QPointF(p.x, p.y); }
+
+// Picture positions on the task page; the meters' come from the table.
+inline constexpr QPointF voltmeter_at = point(readings::kVoltmeter.at);
+inline constexpr QPointF ammeter_a1_at = point(readings::kAmmeterA1.at);
+inline constexpr QPointF ammeter_a2_at = point(readings::kAmmeterA2.at);
+inline constexpr QPointF ammeter_a_at = point(readings::kAmmeterA.at);
 inline constexpr QPointF resistor_r1_at{536, 424};
 inline constexpr QPointF resistor_r2_at{536, 312};
 inline constexpr QPointF battery_at{1040, 280};
@@ -23,33 +30,15 @@ inline constexpr QPointF wiring_at{44, 29};
 inline constexpr QPointF diagram_at{837, 45};
 inline constexpr QPointF table_at{528, 568};
 
-// Needle pictures and where the program puts them: switch closed (on the
-// readings) and open (at zero). A needle's size follows its picture.
-struct NeedlePlace {
-  const char* file;
-  QPointF at;
-};
-inline constexpr NeedlePlace closed_needles[] = {
-    {"needle_a_2.gif", {920, 326}},
-    {"needle_v_5.gif", {650, 119}},
-    {"needle_a1_1_6.gif", {390, 180}},
-    {"needle_a2_0_4.gif", {340, 461}}};
-inline constexpr NeedlePlace open_needles[] = {
-    {"needle_ammeter_zero.gif", {829, 323}},
-    {"needle_voltmeter_zero.gif", {571, 139}},
-    {"needle_ammeter_zero.gif", {316, 203}},
-    {"needle_ammeter_zero.gif", {316, 483}}};
-
-// Meter scale. The needle pictures are placed at fixed page positions; their
-// lines, extended, meet about here in the meter picture, so the scale is
-// centred on this point. Angles count counter-clockwise from the rightward
-// horizontal: zero at 150 degrees, full scale (2 A, 6 V) at 30.
-inline constexpr QPointF meter_pivot{93, 129};
-inline constexpr double zero_angle = 150;
-inline constexpr double full_angle = 30;
+// Meter scale, from the table's dial: centred on the pivot where the placed
+// needles' lines meet. Angles count counter-clockwise from the rightward
+// horizontal, from zero at zero_angle to full scale at full_angle.
+inline constexpr QPointF meter_pivot = point(readings::kDial.pivot);
+inline constexpr double zero_angle = readings::kDial.zero_angle;
+inline constexpr double full_angle = readings::kDial.full_angle;
 // The needle segments end 70-76 px from the pivot; the ticks begin just beyond.
-inline constexpr double tick_inner = 78;
-inline constexpr double tick_minor_outer = 85;
+inline constexpr double tick_inner = readings::kDial.ticks_from;
+inline constexpr double tick_minor_outer = readings::kDial.minor_ticks_to;
 inline constexpr double tick_major_outer = 90;
 inline constexpr double number_radius = 99;
 // Every needle's lower end lies on this line: the top of the pivot cover.

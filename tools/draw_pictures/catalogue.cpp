@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture file with its size and kind, and how each kind is written.
+// The meters' and needles' names and sizes are the table's
+// (bench/readings.h).
 #include "catalogue.h"
 
 #include <algorithm>
@@ -32,25 +34,42 @@ bool write_kind(const PictureEntry& entry, const QImage& image,
                 const std::string& path, const std::string& ico_path,
                 std::string& error);
 
+// A transparent GIF named and sized as the table's picture.
+PictureEntry from_table(const readings::Picture& picture, QRgb matte,
+                        QImage (*draw)()) {
+  return {.file = picture.file,
+          .width = picture.width,
+          .height = picture.height,
+          .kind = FileKind::TransparentGif,
+          .matte = matte,
+          .draw = draw};
+}
+
+// One meter's needle at zero (open) or on its reading (closed).
+template <const readings::Meter& meter, bool closed>
+QImage needle() {
+  return draw_needle(meter, closed);
+}
+
 }  // namespace
 
 const std::vector<PictureEntry>& picture_catalogue() {
   using K = FileKind;
+  using namespace readings;
   static const std::vector<PictureEntry> entries = {
-      {"ammeter.gif", 188, 257, K::TransparentGif, white, draw_ammeter},
-      {"voltmeter.gif", 188, 257, K::TransparentGif, white, draw_voltmeter},
-      {"needle_ammeter_zero.gif", 41, 24, K::TransparentGif, dial_colour,
-       [] { return draw_needle(41, 24, false); }},
-      {"needle_voltmeter_zero.gif", 42, 24, K::TransparentGif, dial_colour,
-       [] { return draw_needle(42, 24, false); }},
-      {"needle_a1_1_6.gif", 35, 47, K::TransparentGif, dial_colour,
-       [] { return draw_needle(35, 47, true); }},
-      {"needle_a2_0_4.gif", 32, 46, K::TransparentGif, dial_colour,
-       [] { return draw_needle(32, 46, false); }},
-      {"needle_a_2.gif", 35, 21, K::TransparentGif, dial_colour,
-       [] { return draw_needle(35, 21, true); }},
-      {"needle_v_5.gif", 37, 44, K::TransparentGif, dial_colour,
-       [] { return draw_needle(37, 44, true); }},
+      from_table(kAmmeterPicture, white, draw_ammeter),
+      from_table(kVoltmeterPicture, white, draw_voltmeter),
+      from_table(kAmmeterNeedleAtZero, dial_colour, needle<kAmmeterA, false>),
+      from_table(kVoltmeter.open.picture, dial_colour,
+                 needle<kVoltmeter, false>),
+      from_table(kAmmeterA1.closed.picture, dial_colour,
+                 needle<kAmmeterA1, true>),
+      from_table(kAmmeterA2.closed.picture, dial_colour,
+                 needle<kAmmeterA2, true>),
+      from_table(kAmmeterA.closed.picture, dial_colour,
+                 needle<kAmmeterA, true>),
+      from_table(kVoltmeter.closed.picture, dial_colour,
+                 needle<kVoltmeter, true>),
       {"resistor.gif", 206, 98, K::TransparentGif, white, draw_resistor},
       {"battery.gif", 155, 193, K::TransparentGif, white, draw_battery},
       {"switch_open.gif", 166, 153, K::TransparentGif, white,

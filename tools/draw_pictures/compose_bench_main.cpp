@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   page.fill(Qt::white);
   QPainter painter(&page);
   bool ok = true;
-  auto place = [&](const char* file, QPointF at) {
+  auto place = [&](const char* file, QPointF where) {
     std::string error;
     const auto picture = read_gif(folder + "/" + file, error);
     if (!picture) {
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
       ok = false;
       return;
     }
-    painter.drawImage(at, to_image(*picture));
+    painter.drawImage(where, to_image(*picture));
   };
 
   using namespace bench;
@@ -58,8 +58,10 @@ int main(int argc, char** argv) {
   place("voltmeter.gif", voltmeter_at);
   place("ammeter.gif", ammeter_a1_at);
   place("ammeter.gif", ammeter_a2_at);
-  for (const NeedlePlace& needle : open ? open_needles : closed_needles)
-    place(needle.file, needle.at);
+  for (const readings::Meter& meter : readings::kMeters) {
+    const readings::NeedlePlace& needle = open ? meter.open : meter.closed;
+    place(needle.picture.file, point(needle.at));
+  }
   place("wiring.gif", wiring_at);
   place(open ? "switch_open.gif" : "switch_closed.gif", switch_at);
   place("circuit_diagram.gif", diagram_at);

@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ammeter and voltmeter pictures (one body, two scales) and the needle
 // segments that the program places over them. The scale is centred on the
-// pivot that the needle positions imply (see bench_geometry.h); this file does
-// not know where the meters stand on the page.
+// pivot that the needle positions imply (see bench_geometry.h), its divisions
+// and numbers are the table's (bench/readings.h); this file does not know
+// where the meters stand on the page.
 #include <QPainterPath>
 #include <QtMath>
 
+#include "bench/decimal_comma.h"
 #include "bench_geometry.h"
 #include "paint.h"
 #include "pictures.h"
 
 namespace {
 
+// A meter's scale as drawn: the table's full scale and divisions, a number
+// at every per_number-th tick, and the unit's letter.
 struct Scale {
-  int divisions;   // equal divisions from zero to full scale
-  int per_number;  // divisions between two numbered ticks
-  const char* numbers[13];
+  const readings::Scale& table;
+  int per_number;
   const char* unit;
 };
 
@@ -92,8 +95,9 @@ void draw_scale(QPainter& p, const Scale& scale) {
                    2 * r, 2 * r),
             int(bench::full_angle * 16),
             int((bench::zero_angle - bench::full_angle) * 16));
-  const double step = (bench::zero_angle - bench::full_angle) / scale.divisions;
-  for (int i = 0; i <= scale.divisions; ++i) {
+  const int divisions = scale.table.divisions;
+  const double step = (bench::zero_angle - bench::full_angle) / divisions;
+  for (int i = 0; i <= divisions; ++i) {
     const double angle = bench::zero_angle - i * step;
     const bool major = i % scale.per_number == 0;
     p.setPen(QPen(ink, major ? 2.0 : 1.3, Qt::SolidLine, Qt::FlatCap));
@@ -102,8 +106,10 @@ void draw_scale(QPainter& p, const Scale& scale) {
                                    : bench::tick_minor_outer));
     if (major) {
       p.setFont(pixel_font("Liberation Sans", 15, true));
+      const readings::Thousandths value =
+          i * readings::division_value(scale.table);
       centred_text(p, on_arc(angle, bench::number_radius),
-                   QString::fromUtf8(scale.numbers[i / scale.per_number]));
+                   QString::fromStdString(decimal_comma(value)));
     }
   }
   p.setFont(pixel_font("Liberation Serif", 26, true));
@@ -136,8 +142,8 @@ void draw_pivot_cover(QPainter& p) {
   p.drawLine(screw + QPointF(-5, 3), screw + QPointF(5, -3));
 }
 
-QImage draw_meter(const Scale& scale) {
-  QImage image = blank_canvas(188, 257);
+QImage draw_meter(const readings::Picture& picture, const Scale& scale) {
+  QImage image = blank_canvas(picture.width, picture.height);
   QPainter p(&image);
   smooth(p);
   draw_base(p);
@@ -152,16 +158,24 @@ QImage draw_meter(const Scale& scale) {
 }  // namespace
 
 QImage draw_ammeter() {
-  return draw_meter(Scale{20, 5, {"0", "0,5", "1", "1,5", "2"}, "A"});
+  return draw_meter(readings::kAmmeterPicture,
+                    Scale{readings::kAmmeterScale, 5, "A"});
 }
 
 QImage draw_voltmeter() {
-  return draw_meter(Scale{12, 2, {"0", "1", "2", "3", "4", "5", "6"}, "V"});
+  return draw_meter(readings::kVoltmeterPicture,
+                    Scale{readings::kVoltmeterScale, 2, "V"});
 }
 
-QImage draw_needle(int width, int height, bool rising_right) {
-  // A dark line from corner to corner: bottom-left to top-right when it rises
-  // to the right, bottom-right to top-left otherwise.
+QImage draw_needle(const readings::Meter& meter, bool closed) {
+  // A dark line from corner to corner: bottom-left to top-right when the
+  // needle points right of the pivot (past half scale), bottom-right to
+  // top-left otherwise.
+  const readings::Picture& picture =
+      (closed ? meter.closed : meter.open).picture;
+  const bool rising_right =
+      closed && 2 * meter.reading > meter.scale.full_scale;
+  const int width = picture.width, height = picture.height;
   QImage image = blank_canvas(width, height);
   QPainter p(&image);
   smooth(p);

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the picture kit: the written files (names, sizes, transparency,
 // GIF89a, same bytes on a second run), the palette reduction and the icon
-// format, and the meter geometry that makes the placed needles point at
-// their readings. They do not judge how the pictures look; compose_bench is
-// for that.
+// format, and the meter geometry that the placed needles share. They do not
+// judge how the pictures look; compose_bench is for that.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QLineF>
-#include <QtMath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,7 +60,6 @@ const PictureEntry& entry_named(const std::string& file) {
     if (file == entry.file) return entry;
   throw std::runtime_error("no picture " + file);
 }
-
 
 TEST(PictureFiles, EveryGifDecodesAtItsSizeWithTheRightTransparency) {
   const fs::path folder = fresh_folder("gifs");
@@ -179,57 +176,40 @@ TEST(Icon, FileHoldsA16Colour4BitImageWithItsMask) {
   EXPECT_FALSE(ico_bytes(picture)) << "17 opaque colours do not fit";
 }
 
-// Each meter with its needle placed at zero and at the reading.
-struct NeedleCase {
-  const char* meter;
-  QPointF meter_at;
-  bench::NeedlePlace zero, reading;
-  double fraction;  // reading / full scale
-};
-const NeedleCase needle_cases[] = {
-    {"A1", bench::ammeter_a1_at, bench::open_needles[2],
-     bench::closed_needles[2], 1.6 / 2},
-    {"A2", bench::ammeter_a2_at, bench::open_needles[3],
-     bench::closed_needles[3], 0.4 / 2},
-    {"A", bench::ammeter_a_at, bench::open_needles[0], bench::closed_needles[0],
-     2.0 / 2},
-    {"V", bench::voltmeter_at, bench::open_needles[1], bench::closed_needles[1],
-     5.0 / 6},
-};
-
 // The needle's line in page coordinates, found from where its picture is dark.
-QLineF needle_line(const bench::NeedlePlace& place) {
-  const QImage picture = entry_named(place.file).draw();
+QLineF needle_line(const readings::NeedlePlace& place) {
+  const QImage picture = entry_named(place.picture.file).draw();
   const int w = picture.width(), h = picture.height();
   auto dark = [&](int x, int y) { return qAlpha(picture.pixel(x, y)) > 128; };
   const bool rising_right = dark(0, h - 1) && dark(w - 1, 0);
   EXPECT_TRUE(rising_right || (dark(w - 1, h - 1) && dark(0, 0)))
-      << place.file << " is not corner to corner";
-  EXPECT_FALSE(dark(rising_right ? 0 : w - 1, 0)) << place.file;
-  const QPointF o = place.at;
+      << place.picture.file << " is not corner to corner";
+  EXPECT_FALSE(dark(rising_right ? 0 : w - 1, 0)) << place.picture.file;
+  const QPointF o = bench::point(place.at);
   return rising_right ? QLineF(o + QPointF(0, h), o + QPointF(w, 0))
                       : QLineF(o + QPointF(w, h), o);
 }
 
-TEST(MeterGeometry, PlacedNeedlesMeetAtThePivotAndPointAtTheirReadings) {
+// Each meter's needle drawn at zero and on its reading, placed as the table
+// says: the two lines meet at the pivot, each tip stops short of the ticks
+// and each lower end lies on the pivot cover. Where the needles point is
+// tested on the built-in pictures, against the ticks that the meter picture
+// draws (tests/pictures_test.cpp).
+TEST(MeterGeometry, PlacedNeedlesMeetAtThePivotShortOfTheTicks) {
   application();
-  for (const NeedleCase& c : needle_cases) {
-    SCOPED_TRACE(c.meter);
-    const QLineF zero = needle_line(c.zero), reading = needle_line(c.reading);
+  for (const readings::Meter& meter : readings::kMeters) {
+    SCOPED_TRACE(meter.name);
+    const QLineF zero = needle_line(meter.open),
+                 reading = needle_line(meter.closed);
     QPointF meet;
     ASSERT_EQ(zero.intersects(reading, &meet), QLineF::UnboundedIntersection);
-    const QPointF pivot = c.meter_at + bench::meter_pivot;
+    const QPointF meter_at = bench::point(meter.at);
+    const QPointF pivot = meter_at + bench::meter_pivot;
     EXPECT_LT(QLineF(meet, pivot).length(), 2.0);
-    const double want = bench::zero_angle -
-                        c.fraction * (bench::zero_angle - bench::full_angle);
-    EXPECT_NEAR(QLineF(pivot, reading.p2()).angle(), want, 2.0);
-    EXPECT_NEAR(QLineF(pivot, zero.p2()).angle(), bench::zero_angle, 2.0);
-    // The tip stops short of the ticks, and the lower end at the pivot cover.
     for (const QLineF& needle : {zero, reading}) {
       EXPECT_LT(QLineF(pivot, needle.p2()).length(), bench::tick_inner);
       EXPECT_GT(QLineF(pivot, needle.p2()).length(), bench::tick_inner - 12);
-      EXPECT_DOUBLE_EQ(needle.p1().y() - c.meter_at.y(),
-                       bench::pivot_cover_top);
+      EXPECT_DOUBLE_EQ(needle.p1().y() - meter_at.y(), bench::pivot_cover_top);
     }
   }
 }

@@ -8,12 +8,16 @@
 #include <QImage>
 #include <QRgb>
 
+#include "bench/readings.h"
+
 // The meters' light-blue dial; the needles are flattened over it.
 inline constexpr QRgb dial_colour = 0xffd8ecf8u;
 
 QImage draw_ammeter();
 QImage draw_voltmeter();
-QImage draw_needle(int width, int height, bool rising_right);
+// The needle of one meter at zero (open) or on its reading (closed), at the
+// size of its picture in the table.
+QImage draw_needle(const readings::Meter& meter, bool closed);
 QImage draw_resistor();
 QImage draw_battery();
 QImage draw_switch(bool closed);
