@@ -28,10 +28,12 @@ set(PLATFORM_QT_SOURCES
 )
 
 # lab_embed_pictures(TARGET FILE...) — the built-in pictures as Qt resources
-# under their file names, read from memory by TPicture::BuiltIn.
+# under their file names, read from memory by TPicture::BuiltIn; rcc's
+# format 1 stores no file times, so the program does not depend on them.
 function(lab_embed_pictures target)
   qt_add_resources(${target} pictures
     PREFIX /
     BASE resources
+    OPTIONS --format-version 1
     FILES ${ARGN})
 endfunction()
