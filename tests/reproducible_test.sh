@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the deliverables of the tree twice, from scratch, in two build
+# folders of different paths (so that a build path written into them
+# shows), the second build a few seconds later and in another time zone (so
+# that a clock or local time shows), and compares them byte for byte:
+#   linux:   the Debian package (cpack);
+#   windows: parallel_lab.exe and the zip for schools, cross-built with the
+#            Windows libraries of the calling build (DEPS, its deps/prefix).
+# On a difference it names the file, and inside an archive the member, that
+# differs (with diffoscope's report when diffoscope is installed), and
+# leaves both builds in BUILD/reproducible/ to look at; otherwise removes
+# them. SOURCE_DATE_EPOCH is left as the caller has it: unset, both builds
+# take the last commit's date.
+# Usage: reproducible_test.sh linux SOURCE BUILD [BUILD_TYPE]
+#        reproducible_test.sh windows SOURCE BUILD DEPS [BUILD_TYPE]
+set -euo pipefail
+kind=$1
+source_dir=$(cd "$2" && pwd)
+build=$(cd "$3" && pwd)
+jobs=$(nproc)
+scratch=$build/reproducible
+first=$scratch/first
+second=$scratch/second-build-elsewhere
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+case $kind in
+  linux)
+    build_type=${4:-}
+    configure=(-DCMAKE_BUILD_TYPE="$build_type")
+    deliverables=('parallel-lab_*.deb')
+    ;;
+  windows)
+    deps=$(cd "$4" && pwd)
+    build_type=${5:-}
+    configure=(--toolchain "$source_dir/cmake/mingw-w64-x86_64.cmake"
+      -DCMAKE_BUILD_TYPE="$build_type" -DLAB_WINDOWS_DEPS="$deps")
+    deliverables=(parallel_lab.exe 'parallel_lab-*-win64.zip')
+    ;;
+  *)
+    echo "usage: $0 linux SOURCE BUILD [BUILD_TYPE] | windows SOURCE BUILD DEPS [BUILD_TYPE]" >&2
+    exit 2
+    ;;
+esac
+
+deliver() {  # build folder: configure, build the deliverables, pack the .deb
+  local dir=$1
+  cmake -S "$source_dir" -B "$dir" -G Ninja "${configure[@]}" \
+    -DLAB_BUILD_TESTS=OFF -DLAB_BUILD_TOOLS=OFF -DLAB_BUILD_BENCHMARKS=OFF \
+    >"$dir.log" 2>&1 &&
+    cmake --build "$dir" -j "$jobs" >>"$dir.log" 2>&1 &&
+    if [ "$kind" = linux ]; then
+      (cd "$dir" && cpack -B "$dir" >>"$dir.log" 2>&1)
+    fi ||
+    { cat "$dir.log" >&2; echo "reproducible_test: the build in $dir failed" >&2; exit 1; }
+}
+
+start=$(date +%s)
+deliver "$first"
+sleep 2  # past the zip format's two-second clock
+TZ=Pacific/Kiritimati deliver "$second"
+
+# Which members of two archives differ: a .deb is an ar archive of tars, a
+# zip holds files; both are unpacked and compared file by file.
+unpack() {  # archive, folder
+  local archive=$1 into=$2
+  mkdir -p "$into"
+  case $archive in
+    *.deb)
+      dpkg-deb -R "$archive" "$into" ;;
+    *.zip)
+      python3 -m zipfile -e "$archive" "$into" ;;
+  esac
+}
+
+differ=0
+compared=()
+for pattern in "${deliverables[@]}"; do
+  files=("$first"/$pattern)
+  [ ${#files[@]} -eq 1 ] && [ -f "${files[0]}" ] ||
+    { echo "reproducible_test: the build made no $pattern" >&2; exit 1; }
+  name=$(basename "${files[0]}")
+  a=$first/$name
+  b=$second/$name
+  [ -f "$b" ] || { echo "reproducible_test: the second build made no $name" >&2; exit 1; }
+  compared+=("$name")
+  if cmp "$a" "$b"; then
+    continue
+  fi
+  differ=1
+  echo "FAIL: $name differs between $first and $second" >&2
+  case $name in
+    *.deb | *.zip)
+      unpack "$a" "$scratch/unpacked-first/$name"
+      unpack "$b" "$scratch/unpacked-second/$name"
+      for side in first second; do
+        (cd "$scratch/unpacked-$side/$name" && find . | sort) >"$scratch/members-$side"
+      done
+      diff "$scratch/members-first" "$scratch/members-second" >&2 ||
+        echo "  the two hold different members (above)" >&2
+      members_differ=0
+      while read -r member; do
+        cmp -s "$scratch/unpacked-first/$name/$member" \
+          "$scratch/unpacked-second/$name/$member" ||
+          { echo "  member ${member#./} differs" >&2; members_differ=1; }
+      done < <(cd "$scratch/unpacked-first/$name" && find . -type f | sort)
+      [ "$members_differ" -eq 1 ] ||
+        echo "  every member is the same: the archive's own headers differ (times, owners, modes, order)" >&2
+      ;;
+  esac
+  if command -v diffoscope >/dev/null; then
+    diffoscope "$a" "$b" >&2 || true
+  fi
+done
+
+[ "$differ" -eq 0 ] || exit 1
+took=$(($(date +%s) - start))
+rm -rf "$scratch"
+echo "reproducible_test: built twice in ${took} s, identical: ${compared[*]}"
