@@ -10,7 +10,8 @@
 # On a difference it names the file, and inside an archive the member, that
 # differs (with diffoscope's report when diffoscope is installed), and
 # leaves both builds in BUILD/reproducible/ to look at; otherwise removes
-# them. SOURCE_DATE_EPOCH is left as the caller has it: unset, both builds
+# them. Neither may hold the path of the tree or of a build folder.
+# SOURCE_DATE_EPOCH is left as the caller has it: unset, both builds
 # take the last commit's date.
 # Usage: reproducible_test.sh linux SOURCE BUILD [BUILD_TYPE]
 #        reproducible_test.sh windows SOURCE BUILD DEPS [BUILD_TYPE]
@@ -114,7 +115,35 @@ for pattern in "${deliverables[@]}"; do
   fi
 done
 
-[ "$differ" -eq 0 ] || exit 1
+# Neither build may have written the tree's or a build folder's path into
+# what is delivered (the same in both builds when it comes from a source
+# file's own path): the files, and the members of the archives, searched
+# uncompressed.
+leaks=0
+for name in "${compared[@]}"; do
+  look=$scratch/look/$name
+  mkdir -p "$look"
+  case $name in
+    *.deb | *.zip) unpack "$first/$name" "$look" ;;
+    *) cp "$first/$name" "$look/" ;;
+  esac
+  while read -r file; do
+    member=${file#"$look"/}
+    case $file in
+      *.gz) text() { gzip -dc "$file"; } ;;
+      *) text() { cat "$file"; } ;;
+    esac
+    for path in "$source_dir" "$build"; do
+      if text | grep -qaF -- "$path"; then
+        echo "FAIL: $name: $member holds the path $path" >&2
+        leaks=1
+        break
+      fi
+    done
+  done < <(find "$look" -type f | sort)
+done
+
+[ "$differ" -eq 0 ] && [ "$leaks" -eq 0 ] || exit 1
 took=$(($(date +%s) - start))
 rm -rf "$scratch"
 echo "reproducible_test: built twice in ${took} s, identical: ${compared[*]}"
