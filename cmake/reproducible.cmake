@@ -14,10 +14,23 @@ include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  # The later map wins, so the build folder (often inside the tree) comes last.
-  add_compile_options(
-    -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.
-    -fdebug-prefix-map=${PROJECT_BINARY_DIR}=build)
+  # The later map wins, so the build folder (often inside the tree) comes
+  # last. A map is a plain string prefix, so a build folder "b" would also
+  # take the tree's "bench": what lies beside the build folder under a name
+  # that begins with its name is mapped back to the tree after it.
+  set(maps ${PROJECT_SOURCE_DIR}=. ${PROJECT_BINARY_DIR}=build)
+  cmake_path(GET PROJECT_BINARY_DIR PARENT_PATH parent)
+  cmake_path(GET PROJECT_BINARY_DIR FILENAME name)
+  cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${parent}" NORMALIZE beside_tree)
+  if(beside_tree)
+    file(GLOB siblings LIST_DIRECTORIES true RELATIVE ${parent} "${parent}/${name}?*")
+    foreach(sibling IN LISTS siblings)
+      file(RELATIVE_PATH in_tree ${PROJECT_SOURCE_DIR} ${parent}/${sibling})
+      list(APPEND maps ${parent}/${sibling}=./${in_tree})
+    endforeach()
+  endif()
+  list(TRANSFORM maps PREPEND -fdebug-prefix-map=)
+  add_compile_options(${maps})
 endif()
 if(MINGW)
   add_link_options(-Wl,--no-insert-timestamp)
