@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the deliverables of the tree twice, from scratch, in two build
-# folders of different paths (so that a build path written into them
-# shows), the second build a few seconds later and in another time zone (so
-# that a clock or local time shows), and compares them byte for byte:
+# Builds the deliverables of the tree twice, from scratch, and compares
+# them byte for byte: first from the tree itself in a build folder inside
+# it, then from a copy of the tree at another path, its files dated now, in
+# a build folder beside the copy (so that a path or a file's time written
+# into them shows), a few seconds later and in another time zone (so that a
+# clock or local time shows). The deliverables:
 #   linux:   the Debian package (cpack);
 #   windows: parallel_lab.exe and the zip for schools, cross-built with the
 #            Windows libraries of the calling build (DEPS, its deps/prefix).
@@ -11,8 +13,8 @@
 # differs (with diffoscope's report when diffoscope is installed), and
 # leaves both builds in BUILD/reproducible/ to look at; otherwise removes
 # them. Neither may hold the path of the tree or of a build folder.
-# SOURCE_DATE_EPOCH is left as the caller has it: unset, both builds
-# take the last commit's date.
+# SOURCE_DATE_EPOCH is left as the caller has it for the first build:
+# unset, it takes the last commit's date, which the second is given.
 # Usage: reproducible_test.sh linux SOURCE BUILD [BUILD_TYPE]
 #        reproducible_test.sh windows SOURCE BUILD DEPS [BUILD_TYPE]
 set -euo pipefail
@@ -22,6 +24,7 @@ build=$(cd "$3" && pwd)
 jobs=$(nproc)
 scratch=$build/reproducible
 first=$scratch/first
+tree=$scratch/tree
 second=$scratch/second-build-elsewhere
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -45,9 +48,9 @@ case $kind in
     ;;
 esac
 
-deliver() {  # build folder: configure, build the deliverables, pack the .deb
-  local dir=$1
-  cmake -S "$source_dir" -B "$dir" -G Ninja "${configure[@]}" \
+deliver() {  # source tree, build folder: configure, build, pack the .deb
+  local from=$1 dir=$2
+  cmake -S "$from" -B "$dir" -G Ninja "${configure[@]}" \
     -DLAB_BUILD_TESTS=OFF -DLAB_BUILD_TOOLS=OFF -DLAB_BUILD_BENCHMARKS=OFF \
     >"$dir.log" 2>&1 &&
     cmake --build "$dir" -j "$jobs" >>"$dir.log" 2>&1 &&
@@ -57,10 +60,25 @@ deliver() {  # build folder: configure, build the deliverables, pack the .deb
     { cat "$dir.log" >&2; echo "reproducible_test: the build in $dir failed" >&2; exit 1; }
 }
 
+# The copy: the files git lists (tracked, and untracked but not ignored),
+# or, outside git, everything but build folders.
+mkdir -p "$tree"
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  (cd "$source_dir" && git ls-files -co --exclude-standard -z |
+    tar --null --ignore-failed-read -T - -cf -) | tar -xmf - -C "$tree"
+else
+  tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -xmf - -C "$tree"
+fi
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || true)}
+
 start=$(date +%s)
-deliver "$first"
+deliver "$source_dir" "$first"
 sleep 2  # past the zip format's two-second clock
-TZ=Pacific/Kiritimati deliver "$second"
+if [ -n "$epoch" ]; then
+  SOURCE_DATE_EPOCH=$epoch TZ=Pacific/Kiritimati deliver "$tree" "$second"
+else
+  TZ=Pacific/Kiritimati deliver "$tree" "$second"
+fi
 
 # Which members of two archives differ: a .deb is an ar archive of tars, a
 # zip holds files; both are unpacked and compared file by file.
@@ -133,7 +151,7 @@ for name in "${compared[@]}"; do
       *.gz) text() { gzip -dc "$file"; } ;;
       *) text() { cat "$file"; } ;;
     esac
-    for path in "$source_dir" "$build"; do
+    for path in "$source_dir" "$build" "$tree"; do
       if text | grep -qaF -- "$path"; then
         echo "FAIL: $name: $member holds the path $path" >&2
         leaks=1
