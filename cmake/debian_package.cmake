@@ -5,6 +5,7 @@
 # installed program; the fonts the window is laid out for are named here,
 # as no library link shows them. The maintainer comes from identity.cmake;
 # the changelog, copyright file and manual pages from delivery_texts.cmake.
+# Two packings of the same commit give the same bytes (reproducible.cmake).
 if(NOT UNIX OR APPLE)
   return()
 endif()
@@ -35,5 +36,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_STRIP_FILES ON)
+# Reproducible: every entry dated SOURCE_DATE_EPOCH (cpack_source_date.cmake),
+# and the folders' modes not left to the packer's umask.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_source_date.cmake)
+set(CPACK_LAB_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_LAB_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+  GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 include(CPack)

@@ -3,7 +3,8 @@
 # carries the application manifest, which asks for the themed Common
 # Controls 6, the 32 × 32 icon and the version record, all through
 # resources/windows/app.rc; and the zip handed to schools, which holds the
-# executable and the teacher's read-me (resources/windows/README.txt).
+# executable and the teacher's read-me (resources/windows/README.txt), packed
+# the same way every time (windows_zip.cmake).
 if(NOT WIN32)
   return()
 endif()
@@ -20,14 +21,14 @@ if(MINGW)
 endif()
 
 set(zip ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_ZIP})
-set(stage ${CMAKE_BINARY_DIR}/zip)
 set(readme ${PROJECT_SOURCE_DIR}/resources/windows/README.txt)
+set(zip_script ${CMAKE_CURRENT_LIST_DIR}/windows_zip.cmake)
 add_custom_command(OUTPUT ${zip}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage} ${zip}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:parallel_lab> ${readme} ${stage}
-  COMMAND ${CMAKE_COMMAND} -E chdir ${stage}
-    ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip parallel_lab.exe README.txt
-  DEPENDS parallel_lab ${readme}
-  COMMENT "Packing ${LAB_WINDOWS_ZIP}")
+  COMMAND ${CMAKE_COMMAND} -DZIP=${zip} -DSTAGE=${CMAKE_BINARY_DIR}/zip
+    -DSOURCE_DIR=${PROJECT_SOURCE_DIR} "-DFILES=$<TARGET_FILE:parallel_lab>|${readme}"
+    -P ${zip_script}
+  DEPENDS parallel_lab ${readme} ${zip_script}
+    ${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake
+  COMMENT "Packing ${LAB_WINDOWS_ZIP}"
+  VERBATIM)
 add_custom_target(windows_zip ALL DEPENDS ${zip})

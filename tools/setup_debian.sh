@@ -26,8 +26,8 @@ test_packages=(
   x11-xkb-utils
   valgrind
   # The Windows program (tools/windows/): its libraries built from Debian's
-  # sources, and its tests under Wine.
-  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix nasm
+  # sources, its zip for schools, and its tests under Wine.
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix nasm zip
   wine wine64 fonts-wine locales python3
 )
 

@@ -25,4 +25,3 @@ set(PLATFORM_QT_SOURCES
   platform/qt/end_signals.h
   platform/qt/end_signals.cpp
 )
-

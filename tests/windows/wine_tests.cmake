@@ -42,6 +42,12 @@ wine_test_properties(picture_pixels_test)
 add_test(NAME windows_exe_test
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
     $<TARGET_FILE:parallel_lab> ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_ZIP})
+# The executable and the zip built twice, once from a copy of the tree
+# (with this tree's Windows libraries), byte for byte the same.
+add_test(NAME reproducible_test
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/reproducible_test.sh windows ${PROJECT_SOURCE_DIR}
+    ${CMAKE_BINARY_DIR} ${LAB_WINDOWS_DEPS} ${CMAKE_BUILD_TYPE})
+set_tests_properties(reproducible_test PROPERTIES TIMEOUT 900)
 
 # The program under Wine on real X servers: the same scripts as the Linux
 # tree's X tests, given a starter that runs the .exe in this folder's prefix
