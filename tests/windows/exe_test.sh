@@ -81,7 +81,7 @@ cmp -s "$scratch/parallel_lab.exe" "$exe" || fail "the zip's program is not the 
 readme=$scratch/README.txt
 [ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "read-me without byte-order mark"
 [ "$(grep -c $'\r$' "$readme")" = "$(wc -l <"$readme")" ] || fail "read-me lines do not all end in CR LF"
-for phrase in "parallel_lab.exe" "Ничего не устанавливается" "1600 × 900" "прежний размер"; do
+for phrase in "parallel_lab.exe" "Ничего не устанавливается" "Windows XP" "1600 × 900" "прежний размер"; do
   grep -q "$phrase" "$readme" || fail "read-me does not say \"$phrase\""
 done
 
