@@ -12,8 +12,16 @@ cd "$(dirname "$0")/../.."
 build=${1:-build-win}
 shift || true
 tools/setup_debian.sh
+toolchain=$PWD/cmake/mingw-w64-i686.cmake
+# A folder configured with another toolchain (the 64-bit one of earlier
+# builds) keeps its compiler in CMake's cache: it is configured anew.
+cache=$build/CMakeCache.txt
+if [ -f "$cache" ] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$cache"; then
+  echo "build: $build was configured for another target; configuring it anew"
+  rm -rf "$cache" "$build/CMakeFiles"
+fi
 tools/windows/build_deps.sh "$build/deps" i686-w64-mingw32
-cmake -S . -B "$build" -G Ninja --toolchain cmake/mingw-w64-i686.cmake \
+cmake -S . -B "$build" -G Ninja --toolchain "$toolchain" \
   -DCMAKE_BUILD_TYPE=Release -DLAB_BUILD_TESTS=OFF "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 echo "Windows program: $build/parallel_lab.exe, for schools: $build/parallel_lab-1.0.0-win32.zip"
