@@ -114,6 +114,15 @@ wine_window_test(window_layout_wine
   support/layout_dump.cpp)
 target_compile_definitions(window_layout_wine PRIVATE
   LAB_LAYOUT_FILE="Z:${PROJECT_SOURCE_DIR}/tests/data/window_layout.txt")
+# The same layout at 144 DPI: nothing in the window follows the desktop's
+# scale (fonts are sized in pixels, points at 96 per inch).
+add_test(NAME window_layout_wine_144dpi
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/on_x_server.sh
+    ${PROJECT_SOURCE_DIR}/tools/windows/wine_run.sh ${dpi_144_build}
+    $<TARGET_FILE:window_layout_wine>)
+set_tests_properties(window_layout_wine_144dpi PROPERTIES
+  FIXTURES_REQUIRED wine_prefix_144dpi RESOURCE_LOCK wine_prefix_144dpi
+  TIMEOUT 300 SKIP_RETURN_CODE 77)
 # The old library's key rules with real input (SendInput).
 wine_window_test(keys_wine_test windows/keys_wine_test.cpp
   windows/real_input.h windows/shown_window.h)
