@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building for 64-bit Windows with Debian's mingw-w64, in its POSIX
-# thread model (GoogleTest needs std::mutex, which the win32 model of GCC 12
-# lacks; winpthread is linked statically like the rest). Executables are
-# linked statically, so that they need no DLL of the toolchain.
+# thread model (winpthread linked statically like the rest; it needs Vista
+# or later). Executables are linked statically, so that they need no DLL of
+# the toolchain. Not the build schools get: that is the 32-bit one
+# (mingw-w64-i686.cmake), which also runs on 64-bit Windows.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build files, checked on Linux: every C++ source given is
-# compiled with mingw-w64 against the real windows.h (warnings are errors),
+# compiled with mingw-w64 for the 32-bit program against the real windows.h
+# set for Windows XP, as the Windows tree builds it (warnings are errors),
 # the resource script is compiled with its windres, and the application
 # manifest it carries is read back for the identity and the one dependency
 # Windows looks for.
@@ -9,8 +10,8 @@
 set -euo pipefail
 root=$1
 shift
-cxx=x86_64-w64-mingw32-g++
-windres=x86_64-w64-mingw32-windres
+cxx=i686-w64-mingw32-g++-win32
+windres=i686-w64-mingw32-windres
 for tool in "$cxx" "$windres" xmllint; do
   command -v "$tool" >/dev/null ||
     { echo "windows_compile_test: $tool is missing; run tools/setup_debian.sh" >&2; exit 1; }
@@ -24,7 +25,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-flags=(-std=c++20 -c -I "$root" -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+flags=(-std=c++20 -c -I "$root" -D_WIN32_WINNT=0x0501 -DWINVER=0x0501 -Wall -Wextra -Wpedantic -Wshadow -Wconversion
   -Wno-sign-conversion -Wno-missing-field-initializers -Werror)
 rc=
 for file in "$@"; do

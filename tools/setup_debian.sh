@@ -13,7 +13,7 @@ run_packages=(
   qt6-base-dev libgif-dev libjpeg62-turbo-dev libx11-dev libxrandr-dev
 )
 # What the tests and the Windows program need besides (tools/test.sh):
-# 249 packages in all on the same machine.
+# 249 packages in all on the same machine, before the 32-bit Windows build's.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
@@ -29,6 +29,12 @@ test_packages=(
   # sources, its zip for schools, and its tests under Wine.
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix nasm zip
   wine wine64 fonts-wine locales python3
+  # The 32-bit program schools get (win32 thread model: nothing newer than
+  # XP), and Wine's 32-bit half that runs it in the 64-bit prefix, with the
+  # X libraries its display driver loads (XRandR for the display mode).
+  gcc-mingw-w64-i686-win32 g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
+  wine32:i386 libxrandr2:i386 libxinerama1:i386 libxcursor1:i386 libxi6:i386
+  libxcomposite1:i386 libxfixes3:i386 libxrender1:i386 libxxf86vm1:i386
 )
 
 case "${1:-test}" in
@@ -51,6 +57,11 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
   }
   as_root=(sudo)
+fi
+# Packages for i386 (Wine's 32-bit half) need that architecture in dpkg.
+if [[ " ${missing[*]}" == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  echo "setup: adding the i386 architecture"
+  "${as_root[@]}" dpkg --add-architecture i386
 fi
 echo "setup: installing ${missing[*]}"
 "${as_root[@]}" apt-get update -q

@@ -69,6 +69,27 @@ wine_x11_test(display_mode_wine display_mode_test.sh xorg
 # The window is 1590 × 790 with its frame; Wine's caption and dialog frame
 # take 6 px of the width and 25 of the height (the Qt build's take 6 and 38).
 set_tests_properties(display_mode_wine PROPERTIES ENVIRONMENT CLIENT_SIZE=1584x765)
+# The same at a desktop scale of 150 % (144 DPI), in a prefix of its own:
+# the window keeps its 1590 × 790 in the display's pixels (not stretched,
+# not laid out anew) and the close asks for the exact mode it found. Only
+# the caption grows with the scale, as Windows' does for a program aware of
+# it: Wine's frame then takes 34 px of the height, leaving 756.
+set(dpi_144_build ${CMAKE_BINARY_DIR}/dpi-144)
+file(MAKE_DIRECTORY ${dpi_144_build})
+add_test(NAME wine_prefix_144dpi
+  COMMAND ${PROJECT_SOURCE_DIR}/tools/windows/wine_prefix.sh ${dpi_144_build} 144)
+set_tests_properties(wine_prefix_144dpi PROPERTIES
+  FIXTURES_SETUP wine_prefix_144dpi RESOURCE_LOCK wine_prefix_144dpi TIMEOUT 300)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/parallel_lab_wine_144dpi
+  CONTENT "#!/bin/sh\n# parallel_lab.exe under Wine at 144 DPI, in its own prefix.\nexec ${PROJECT_SOURCE_DIR}/tools/windows/wine_run.sh ${dpi_144_build} $<TARGET_FILE:parallel_lab> \"$@\"\n"
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+add_test(NAME display_mode_wine_144dpi
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/x11/display_mode_test.sh xorg
+    ${CMAKE_BINARY_DIR}/parallel_lab_wine_144dpi "${LAB_LINUX_BUILD}/tests/send_close_request")
+set_tests_properties(display_mode_wine_144dpi PROPERTIES
+  FIXTURES_REQUIRED wine_prefix_144dpi RESOURCE_LOCK wine_prefix_144dpi
+  TIMEOUT 300 SKIP_RETURN_CODE 77 ENVIRONMENT CLIENT_SIZE=1584x756)
 # On Xvfb, Wine's ChangeDisplaySettingsA refuses every size: the program goes
 # on at the screen's own.
 wine_x11_test(display_mode_wine_xvfb display_mode_test.sh xvfb
@@ -99,6 +120,15 @@ wine_window_test(window_layout_wine
   support/layout_dump.cpp)
 target_compile_definitions(window_layout_wine PRIVATE
   LAB_LAYOUT_FILE="Z:${PROJECT_SOURCE_DIR}/tests/data/window_layout.txt")
+# The same layout at 144 DPI: nothing in the window follows the desktop's
+# scale (fonts are sized in pixels, points at 96 per inch).
+add_test(NAME window_layout_wine_144dpi
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/on_x_server.sh
+    ${PROJECT_SOURCE_DIR}/tools/windows/wine_run.sh ${dpi_144_build}
+    $<TARGET_FILE:window_layout_wine>)
+set_tests_properties(window_layout_wine_144dpi PROPERTIES
+  FIXTURES_REQUIRED wine_prefix_144dpi RESOURCE_LOCK wine_prefix_144dpi
+  TIMEOUT 300 SKIP_RETURN_CODE 77)
 # The old library's key rules with real input (SendInput).
 wine_window_test(keys_wine_test windows/keys_wine_test.cpp
   windows/real_input.h windows/shown_window.h)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The libraries the Windows program and its tests link, cross-built with
-# mingw-w64 from Debian's own source packages: giflib (libgif.a), libjpeg-turbo
+# mingw-w64 for one target (TRIPLET: i686-w64-mingw32, the default, for the
+# 32-bit program schools get, or x86_64-w64-mingw32) from Debian's own
+# source packages: giflib (libgif.a), libjpeg-turbo
 # (libjpeg.a, with nasm for its SIMD code) and googletest (libgtest.a,
 # libgtest_main.a). They go into DIR/prefix (include/, lib/), with the sources
 # and their builds beside it.
@@ -11,16 +13,28 @@
 # APT_CONFIG, so the system's lists are never touched. Nothing is downloaded
 # from anywhere else. A library already built is not built again; remove
 # DIR/prefix to start over.
-# Usage: build_deps.sh DIR
+# Usage: build_deps.sh DIR [TRIPLET]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 dir=$(mkdir -p "$1" && cd "$1" && pwd)
 prefix=$dir/prefix
-triplet=x86_64-w64-mingw32
-toolchain=$root/cmake/mingw-w64-x86_64.cmake
+triplet=${2:-i686-w64-mingw32}
+# The toolchain file of the target, and its C compiler in the same thread
+# model for giflib's own makefile.
+case $triplet in
+  i686-w64-mingw32) toolchain=$root/cmake/mingw-w64-i686.cmake cc=$triplet-gcc-win32 ;;
+  x86_64-w64-mingw32) toolchain=$root/cmake/mingw-w64-x86_64.cmake cc=$triplet-gcc-posix ;;
+  *) echo "build_deps: no toolchain for $triplet" >&2; exit 2 ;;
+esac
 jobs=$(nproc)
 mkdir -p "$prefix/include" "$prefix/lib"
 
+# A prefix holds one target's libraries; another target's are built anew.
+if [ "$(cat "$prefix/.target" 2>/dev/null)" != "$triplet" ]; then
+  rm -rf "$prefix" "$dir/build"
+  mkdir -p "$prefix/include" "$prefix/lib"
+  echo "$triplet" >"$prefix/.target"
+fi
 have() { [ -e "$prefix/.built-$1" ]; }
 built() { touch "$prefix/.built-$1"; }
 if have giflib && have libjpeg-turbo && have googletest; then
@@ -98,8 +112,9 @@ if ! have giflib; then
   fetch giflib
   gif=$fetched
   echo "build_deps: giflib from $(basename "$gif")"
-  make -C "$gif" -s -j "$jobs" CC=$triplet-gcc-posix AR=$triplet-ar \
-    OFLAGS="-O2" libgif.a >/dev/null
+  make -C "$gif" -s clean >/dev/null
+  make -C "$gif" -s -j "$jobs" CC="$cc" AR=$triplet-ar \
+    OFLAGS="-O2 -D_WIN32_WINNT=0x0501 -DWINVER=0x0501" libgif.a >/dev/null
   cp "$gif/libgif.a" "$prefix/lib/"
   cp "$gif/gif_lib.h" "$prefix/include/"
   built giflib
@@ -122,6 +137,15 @@ if ! have googletest; then
   fetch googletest
   gtest=$fetched
   echo "build_deps: GoogleTest from $(basename "$gtest")"
+  # The win32 thread model's C++ library has no std::mutex: GoogleTest's
+  # configuration point then takes the one class that needs it from us.
+  custom=$gtest/googletest/include/gtest/internal/custom/gtest-port.h
+  original=$gtest/custom-gtest-port.h.orig
+  [ -e "$original" ] || cp "$custom" "$original"
+  case $cc in
+    *-win32) cp "$root/tools/windows/googletest/gtest-port.h" "$custom" ;;
+    *) cp "$original" "$custom" ;;
+  esac
   cmake_build "$gtest" "$dir/build/googletest" -- \
     -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON -DCMAKE_INSTALL_PREFIX="$prefix"
   cmake --install "$dir/build/googletest" >/dev/null

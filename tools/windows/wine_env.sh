@@ -9,6 +9,8 @@
 # Usage: source wine_env.sh BUILD
 wine_build=$(cd "$1" && pwd)
 export WINEPREFIX=$wine_build/wine/prefix
+# A 64-bit prefix, as most Windows machines are now; it runs the 32-bit
+# programs through Wine's 32-bit half (wine32).
 export WINEARCH=win64
 export WINEDEBUG=-all
 # No prompts to install Wine's .NET and HTML engines.

@@ -7,9 +7,12 @@
 #  - Arial and Times New Roman replaced by their metric twins Liberation Sans
 #    and Liberation Serif (Wine would give Liberation Sans for both);
 #  - Wine's own fonts (fonts-wine: MS Sans Serif and the other bitmap fonts)
-#    copied into the prefix's Fonts folder, where Wine 8.0 finds them.
+#    copied into the prefix's Fonts folder, where Wine 8.0 finds them;
+#  - with DPI given, the desktop's scale: the user's LogPixels under
+#    HKCU\Control Panel\Desktop, where Windows keeps it (Wine 8.0 reads it
+#    there first; 96 is 100 %, 144 is 150 %).
 # Concurrent calls wait for the first one.
-# Usage: wine_prefix.sh BUILD
+# Usage: wine_prefix.sh BUILD [DPI]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine_env.sh" "$1"
@@ -38,6 +41,9 @@ replacements='HKCU\Software\Wine\Fonts\Replacements'
 wine reg add "$replacements" /v Arial /d "Liberation Sans" /f >/dev/null 2>&1
 wine reg add "$replacements" /v "Times New Roman" /d "Liberation Serif" /f >/dev/null 2>&1
 cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+if [ -n "${2:-}" ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
+fi
 wineserver -w
 touch "$ready"
 echo "wine_prefix: made $WINEPREFIX"
