@@ -16,7 +16,7 @@
 # SOURCE_DATE_EPOCH is left as the caller has it for the first build:
 # unset, it takes the last commit's date, which the second is given.
 # Usage: reproducible_test.sh linux SOURCE BUILD [BUILD_TYPE]
-#        reproducible_test.sh windows SOURCE BUILD DEPS [BUILD_TYPE]
+#        reproducible_test.sh windows SOURCE BUILD DEPS TOOLCHAIN [BUILD_TYPE]
 set -euo pipefail
 kind=$1
 source_dir=$(cd "$2" && pwd)
@@ -37,13 +37,14 @@ case $kind in
     ;;
   windows)
     deps=$(cd "$4" && pwd)
-    build_type=${5:-}
-    configure=(--toolchain "$source_dir/cmake/mingw-w64-x86_64.cmake"
+    toolchain=$(basename "$5")  # the calling build's, from the tree built
+    build_type=${6:-}
+    configure=(--toolchain "$source_dir/cmake/$toolchain"
       -DCMAKE_BUILD_TYPE="$build_type" -DLAB_WINDOWS_DEPS="$deps")
-    deliverables=(parallel_lab.exe 'parallel_lab-*-win64.zip')
+    deliverables=(parallel_lab.exe 'parallel_lab-*-win*.zip')
     ;;
   *)
-    echo "usage: $0 linux SOURCE BUILD [BUILD_TYPE] | windows SOURCE BUILD DEPS [BUILD_TYPE]" >&2
+    echo "usage: $0 linux SOURCE BUILD [BUILD_TYPE] | windows SOURCE BUILD DEPS TOOLCHAIN [BUILD_TYPE]" >&2
     exit 2
     ;;
 esac

@@ -46,7 +46,7 @@ add_test(NAME windows_exe_test
 # (with this tree's Windows libraries), byte for byte the same.
 add_test(NAME reproducible_test
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/reproducible_test.sh windows ${PROJECT_SOURCE_DIR}
-    ${CMAKE_BINARY_DIR} ${LAB_WINDOWS_DEPS} ${CMAKE_BUILD_TYPE})
+    ${CMAKE_BINARY_DIR} ${LAB_WINDOWS_DEPS} ${CMAKE_TOOLCHAIN_FILE} ${CMAKE_BUILD_TYPE})
 set_tests_properties(reproducible_test PROPERTIES TIMEOUT 900)
 
 # The program under Wine on real X servers: the same scripts as the Linux
