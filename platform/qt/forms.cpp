@@ -124,18 +124,24 @@ void TForm::DoCreate() {
 
 void TForm::ShowCentered() {
   QWidget* w = platform::widget_of(*this);
-  const QScreen* screen = w->screen();
+  // The primary screen, as for the screen object: a window not shown yet
+  // counts as on whichever output holds its corner at 0, 0.
+  const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
   // The screen's available area in physical pixels: the size just
   // requested, which the toolkit may not have heard of yet, less what the
   // window manager's panels take.
   platform::ScreenArea area{0, 0, Screen.Width(), Screen.Height()};
+  // Where the primary screen starts on the desktop: beside another output
+  // it need not be the desktop's top-left corner.
+  QPoint origin;
   if (const auto size = platform::last_applied_display_size()) {
     area.width = static_cast<int>(size->first);
     area.height = static_cast<int>(size->second);
   }
   if (screen) {
     const QRect all = screen->geometry();
+    origin = all.topLeft();
     const QRect free = screen->availableGeometry();
     const auto physical = [ratio](int v) { return qRound(v * ratio); };
     area.left = physical(free.left() - all.left());
@@ -153,7 +159,8 @@ void TForm::ShowCentered() {
     const platform::Corner at = platform::fit_position(
         qRound(Width() * scale * ratio) + 2 * kFrame.side,
         qRound(Height() * scale * ratio) + kFrame.caption + kFrame.side, area);
-    window->move(qRound(at.left / ratio), qRound(at.top / ratio));
+    window->move(origin.x() + qRound(at.left / ratio),
+                 origin.y() + qRound(at.top / ratio));
   }
   SettleContent(/*shown_only=*/true);
   w->show();
