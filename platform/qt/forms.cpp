@@ -18,6 +18,7 @@
 #include "platform/qt/end_signals.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/scaled_window.h"
+#include "platform/qt/wayland_display.h"
 #include "platform/qt/widgets.h"
 #include "platform/qt/x11/session.h"
 #include "platform/tab_order.h"
@@ -42,15 +43,35 @@ bool on_x11() {
   return !platform || !*platform || std::strncmp(platform, "xcb", 3) == 0;
 }
 
+// The fewest bits a pixel of a screen the toolkit can draw the window on.
+constexpr int kLeastScreenDepth = 16;
+
 // What the window manager adds around a form: the dialog frame and its
 // caption bar, drawn by the window manager at its own size, never scaled.
 constexpr platform::FrameSize kFrame{
     TForm::kFrameWidth, TForm::kCaptionHeight + TForm::kFrameWidth};
 
+bool set(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// The toolkit's own choice where there is no X display is its Wayland
+// plugin, named here so that it is not left to guessing; with an X
+// display (Xwayland's too, on a Wayland desktop) the program stays on X11,
+// where it can change the display's mode.
+void choose_platform() {
+  if (!set("QT_QPA_PLATFORM") && !set("DISPLAY") && set("WAYLAND_DISPLAY") &&
+      platform::wayland_display_reachable())
+    qputenv("QT_QPA_PLATFORM", "wayland");
+}
+
 bool display_reachable() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && std::strncmp(platform, "wayland", 7) == 0)
+    return platform::wayland_display_reachable();
   if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
-    return true;  // offscreen, wayland, ...: the toolkit knows its way
+    return true;  // offscreen, ...: the toolkit knows its way
   return platform::x_display_reachable();
 }
 
@@ -170,13 +191,32 @@ void TForm::ShowCentered() {
 }
 
 bool TApplication::Initialize() {
+  choose_platform();
   if (!display_reachable()) {
+    const auto value = [](const char* name) {
+      const char* v = std::getenv(name);
+      return v ? v : "";
+    };
     std::fprintf(stderr,
-                 "parallel_lab: no display to show the window on; start it "
-                 "from a desktop session (DISPLAY=%s), or under Xvfb: "
+                 "parallel_lab: no display to show the window on, neither "
+                 "X11 (DISPLAY=%s) nor Wayland (WAYLAND_DISPLAY=%s); start "
+                 "it from an X11 or Wayland desktop session, or under Xvfb: "
                  "xvfb-run parallel_lab\n",
-                 std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+                 value("DISPLAY"), value("WAYLAND_DISPLAY"));
     return false;
+  }
+  // The toolkit draws nothing on a screen of fewer colours (the window
+  // stays black) and crashes painting on it: say so before anything else.
+  if (on_x11()) {
+    if (const int depth = platform::x_screen_depth();
+        depth > 0 && depth < kLeastScreenDepth) {
+      std::fprintf(stderr,
+                   "parallel_lab: the screen has %d-bit colour; the window "
+                   "needs at least %d-bit (thousands of colours): set the "
+                   "display to 16 or 24 bits a pixel\n",
+                   depth, kLeastScreenDepth);
+      return false;
+    }
   }
   // The program takes no command-line arguments: the toolkit sees none.
   if (on_x11()) {

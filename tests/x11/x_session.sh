@@ -109,9 +109,9 @@ start_server() {  # log-name, server command...
   fail "no X server could be started ($1)"
 }
 
-start_xvfb() {  # WIDTHxHEIGHT
+start_xvfb() {  # WIDTHxHEIGHT, [bits a pixel, 24 unless told]
   command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-  start_server xvfb Xvfb -noreset -nolisten tcp -screen 0 "$1x24"
+  start_server xvfb Xvfb -noreset -nolisten tcp -screen 0 "$1x${2:-24}"
 }
 
 # Xorg with the dummy video driver: a screen that lists several sizes, so
