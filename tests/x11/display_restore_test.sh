@@ -8,7 +8,8 @@
 # the root window), ends the program its way and expects both outputs,
 # their places and the primary as before, with nothing left kept:
 #   SIGTERM, SIGINT, SIGHUP, SIGQUIT: the window closes as by its close box
-#     (SIGTERM also while the program starts);
+#     (SIGTERM also while the program starts, and once with an earlier
+#     version's two-value kept size on the root window, which is dropped);
 #   a lost connection (xkill): the toolkit's status 1, the size still back;
 #   a second copy while the first runs: it shows the first's window and
 #     ends at once, asking nothing; the first closed after it, or told to
@@ -78,6 +79,16 @@ second_settled() {  # pid
 }
 
 start_xorg_two_outputs
+
+# The two-value size an earlier version kept says nothing of whether it
+# still holds: it is deleted, not put back.
+timeout 5 xprop -root -f _PARALLEL_LAB_SIZE_BEFORE 32c \
+  -set _PARALLEL_LAB_SIZE_BEFORE "1280, 1024"
+start_as_from_desktop
+if timeout 5 xprop -root _PARALLEL_LAB_SIZE_BEFORE | grep -q " = "; then
+  fail "an earlier version's kept size is still there"
+fi
+end_by_signal TERM "$SIDE_BY_SIDE"
 
 for signal in TERM INT HUP QUIT; do
   start_as_from_desktop
