@@ -51,18 +51,19 @@ constexpr int kLeastScreenDepth = 16;
 constexpr platform::FrameSize kFrame{
     TForm::kFrameWidth, TForm::kCaptionHeight + TForm::kFrameWidth};
 
-bool set(const char* name) {
+bool env_set(const char* name) {
   const char* value = std::getenv(name);
   return value && *value;
 }
 
-// The toolkit's own choice where there is no X display is its Wayland
-// plugin, named here so that it is not left to guessing; with an X
-// display (Xwayland's too, on a Wayland desktop) the program stays on X11,
-// where it can change the display's mode.
+// Without an X display the toolkit is told to use its Wayland plugin, when
+// the Wayland display can be reached: left to itself it may take its X11
+// plugin, which ends the process when there is no X display. With an X display
+// (Xwayland's too, on a Wayland desktop) the program stays on X11, where it can
+// change the display's mode.
 void choose_platform() {
-  if (!set("QT_QPA_PLATFORM") && !set("DISPLAY") && set("WAYLAND_DISPLAY") &&
-      platform::wayland_display_reachable())
+  if (!env_set("QT_QPA_PLATFORM") && !env_set("DISPLAY") &&
+      env_set("WAYLAND_DISPLAY") && platform::wayland_display_reachable())
     qputenv("QT_QPA_PLATFORM", "wayland");
 }
 
