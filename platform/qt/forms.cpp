@@ -67,10 +67,14 @@ void choose_platform() {
     qputenv("QT_QPA_PLATFORM", "wayland");
 }
 
+bool on_wayland() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return platform && std::strncmp(platform, "wayland", 7) == 0;
+}
+
 bool display_reachable() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && std::strncmp(platform, "wayland", 7) == 0)
-    return platform::wayland_display_reachable();
+  if (on_wayland()) return platform::wayland_display_reachable();
   if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
     return true;  // offscreen, ...: the toolkit knows its way
   return platform::x_display_reachable();
@@ -204,6 +208,15 @@ bool TApplication::Initialize() {
                  "it from an X11 or Wayland desktop session, or under Xvfb: "
                  "xvfb-run parallel_lab\n",
                  value("DISPLAY"), value("WAYLAND_DISPLAY"));
+    return false;
+  }
+  if (on_wayland() && !platform::wayland_plugin_installed()) {
+    std::fprintf(
+        stderr,
+        "parallel_lab: the desktop is Wayland (WAYLAND_DISPLAY=%s) "
+        "and the toolkit's Wayland plugin is missing; install "
+        "qt6-wayland\n",
+        std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "");
     return false;
   }
   // The toolkit draws nothing on a screen of fewer colours (the window

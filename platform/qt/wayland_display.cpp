@@ -5,6 +5,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QLibraryInfo>
+#include <QStringList>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -30,6 +33,20 @@ bool wayland_display_reachable() {
                                sizeof address) == 0;
   close(fd);
   return reached;
+}
+
+bool wayland_plugin_installed() {
+  // Where the toolkit looks: its own plugin folder and QT_PLUGIN_PATH's.
+  QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
+  folders += qEnvironmentVariable("QT_PLUGIN_PATH")
+                 .split(QDir::listSeparator(), Qt::SkipEmptyParts);
+  for (const QString& folder : folders) {
+    const QDir platforms(folder + QStringLiteral("/platforms"));
+    if (!platforms.entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files)
+             .isEmpty())
+      return true;
+  }
+  return false;
 }
 
 }  // namespace platform
