@@ -159,10 +159,16 @@ std::optional<DisplayLayout> read_display_layout(Display* display) {
   if (!res) return std::nullopt;
   if (res->ncrtc == 0) return read_screen_only(display);
   DisplayLayout layout;
+  // The root window's size from the server: the connection's own note of
+  // it is only as new as the connection.
+  Window root = None;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(display, DefaultRootWindow(display), &root, &x, &y, &width,
+                    &height, &border, &depth))
+    return std::nullopt;
+  layout.screen = size_of(width, height);
   const int screen = DefaultScreen(display);
-  layout.screen =
-      size_of(static_cast<unsigned>(DisplayWidth(display, screen)),
-              static_cast<unsigned>(DisplayHeight(display, screen)));
   layout.screen_mm =
       size_of(static_cast<unsigned>(DisplayWidthMM(display, screen)),
               static_cast<unsigned>(DisplayHeightMM(display, screen)));
