@@ -136,8 +136,10 @@ std::optional<std::pair<DWORD, DWORD>> last_applied_display_size();
 // always the screen object's size.
 std::pair<DWORD, DWORD> display_size_before_change();
 
-// The size kept on the display by the system's backend, if any (on X11 a
-// property of the root window; see display_memory.h).
+// The size kept on the display by the system's backend, if any and if it
+// still holds (on X11 the primary screen's size in the layout kept on the
+// root window, dropped there and then once the display has been changed
+// by someone else; see display_memory.h).
 std::optional<std::pair<DWORD, DWORD>> system_kept_display_size();
 
 struct DisplayRequest {

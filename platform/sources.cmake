@@ -29,6 +29,8 @@ set(PLATFORM_SOURCES
   platform/window_fit.h
   platform/window_fit.cpp
   platform/edit_menu.h
+  platform/display_layout.h
+  platform/display_layout.cpp
   platform/display_memory.h
   platform/display_memory.cpp
 )

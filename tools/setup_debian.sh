@@ -11,6 +11,7 @@ set -euo pipefail
 run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgif-dev libjpeg62-turbo-dev libx11-dev libxrandr-dev
+  qt6-wayland
 )
 # What the tests and the Windows program need besides (tools/test.sh):
 # 249 packages in all on the same machine, before the 32-bit Windows build's.
@@ -18,7 +19,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils x11-xserver-utils
-  xserver-xorg-core xserver-xorg-video-dummy
+  xserver-xorg-core xserver-xorg-video-dummy weston
   desktop-file-utils dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   lintian appstream man-db groff-base python3-debian
   libxml2-utils

@@ -18,6 +18,7 @@
 #include "platform/qt/end_signals.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/scaled_window.h"
+#include "platform/qt/wayland_display.h"
 #include "platform/qt/widgets.h"
 #include "platform/qt/x11/session.h"
 #include "platform/tab_order.h"
@@ -42,15 +43,40 @@ bool on_x11() {
   return !platform || !*platform || std::strncmp(platform, "xcb", 3) == 0;
 }
 
+// The fewest bits a pixel of a screen the toolkit can draw the window on.
+constexpr int kLeastScreenDepth = 16;
+
 // What the window manager adds around a form: the dialog frame and its
 // caption bar, drawn by the window manager at its own size, never scaled.
 constexpr platform::FrameSize kFrame{
     TForm::kFrameWidth, TForm::kCaptionHeight + TForm::kFrameWidth};
 
+bool env_set(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Without an X display the toolkit is told to use its Wayland plugin, when
+// the Wayland display can be reached: left to itself it may take its X11
+// plugin, which ends the process when there is no X display. With an X display
+// (Xwayland's too, on a Wayland desktop) the program stays on X11, where it can
+// change the display's mode.
+void choose_platform() {
+  if (!env_set("QT_QPA_PLATFORM") && !env_set("DISPLAY") &&
+      env_set("WAYLAND_DISPLAY") && platform::wayland_display_reachable())
+    qputenv("QT_QPA_PLATFORM", "wayland");
+}
+
+bool on_wayland() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return platform && std::strncmp(platform, "wayland", 7) == 0;
+}
+
 bool display_reachable() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (on_wayland()) return platform::wayland_display_reachable();
   if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
-    return true;  // offscreen, wayland, ...: the toolkit knows its way
+    return true;  // offscreen, ...: the toolkit knows its way
   return platform::x_display_reachable();
 }
 
@@ -124,18 +150,24 @@ void TForm::DoCreate() {
 
 void TForm::ShowCentered() {
   QWidget* w = platform::widget_of(*this);
-  const QScreen* screen = w->screen();
+  // The primary screen, as for the screen object: a window not shown yet
+  // counts as on whichever output holds its corner at 0, 0.
+  const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
   // The screen's available area in physical pixels: the size just
   // requested, which the toolkit may not have heard of yet, less what the
   // window manager's panels take.
   platform::ScreenArea area{0, 0, Screen.Width(), Screen.Height()};
+  // Where the primary screen starts on the desktop: beside another output
+  // it need not be the desktop's top-left corner.
+  QPoint origin;
   if (const auto size = platform::last_applied_display_size()) {
     area.width = static_cast<int>(size->first);
     area.height = static_cast<int>(size->second);
   }
   if (screen) {
     const QRect all = screen->geometry();
+    origin = all.topLeft();
     const QRect free = screen->availableGeometry();
     const auto physical = [ratio](int v) { return qRound(v * ratio); };
     area.left = physical(free.left() - all.left());
@@ -153,7 +185,8 @@ void TForm::ShowCentered() {
     const platform::Corner at = platform::fit_position(
         qRound(Width() * scale * ratio) + 2 * kFrame.side,
         qRound(Height() * scale * ratio) + kFrame.caption + kFrame.side, area);
-    window->move(qRound(at.left / ratio), qRound(at.top / ratio));
+    window->move(origin.x() + qRound(at.left / ratio),
+                 origin.y() + qRound(at.top / ratio));
   }
   SettleContent(/*shown_only=*/true);
   w->show();
@@ -163,13 +196,41 @@ void TForm::ShowCentered() {
 }
 
 bool TApplication::Initialize() {
+  choose_platform();
   if (!display_reachable()) {
+    const auto value = [](const char* name) {
+      const char* v = std::getenv(name);
+      return v ? v : "";
+    };
     std::fprintf(stderr,
-                 "parallel_lab: no display to show the window on; start it "
-                 "from a desktop session (DISPLAY=%s), or under Xvfb: "
+                 "parallel_lab: no display to show the window on, neither "
+                 "X11 (DISPLAY=%s) nor Wayland (WAYLAND_DISPLAY=%s); start "
+                 "it from an X11 or Wayland desktop session, or under Xvfb: "
                  "xvfb-run parallel_lab\n",
-                 std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+                 value("DISPLAY"), value("WAYLAND_DISPLAY"));
     return false;
+  }
+  if (on_wayland() && !platform::wayland_plugin_installed()) {
+    std::fprintf(
+        stderr,
+        "parallel_lab: the desktop is Wayland (WAYLAND_DISPLAY=%s) "
+        "and the toolkit's Wayland plugin is missing; install "
+        "qt6-wayland\n",
+        std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "");
+    return false;
+  }
+  // The toolkit draws nothing on a screen of fewer colours (the window
+  // stays black) and crashes painting on it: say so before anything else.
+  if (on_x11()) {
+    if (const int depth = platform::x_screen_depth();
+        depth > 0 && depth < kLeastScreenDepth) {
+      std::fprintf(stderr,
+                   "parallel_lab: the screen has %d-bit colour; the window "
+                   "needs at least %d-bit (thousands of colours): set the "
+                   "display to 16 or 24 bits a pixel\n",
+                   depth, kLeastScreenDepth);
+      return false;
+    }
   }
   // The program takes no command-line arguments: the toolkit sees none.
   if (on_x11()) {

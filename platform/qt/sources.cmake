@@ -17,7 +17,13 @@ set(PLATFORM_QT_SOURCES
   platform/qt/accessibility.cpp
   platform/qt/scaled_window.h
   platform/qt/scaled_window.cpp
+  platform/qt/wayland_display.h
+  platform/qt/wayland_display.cpp
   platform/qt/x11/display_mode.cpp
+  platform/qt/x11/randr_layout.h
+  platform/qt/x11/randr_layout.cpp
+  platform/qt/x11/kept_layout.h
+  platform/qt/x11/kept_layout.cpp
   platform/qt/x11/connection.h
   platform/qt/x11/connection.cpp
   platform/qt/x11/session.h

@@ -6,10 +6,17 @@
 #         ("выход" twice, Esc reaching the window, the close box's
 #         WM_DELETE_WINDOW request) it is 1920x1080 again. Started on a
 #         screen that already is 1600x900, the size never changes.
+#   xorg-two: Xorg with the dummy driver and two outputs side by side
+#         (x_session.sh's teacher's desk). Only the primary output goes to
+#         1600x900, the other stays on at its mode and place, the window is
+#         on the primary; after the program both are as before. Once with
+#         the left output primary ("выход" twice), once with the right one
+#         (the screen then narrows to hold both; the close box, Esc).
 #   xvfb: Xvfb lists one size only (1920x1200): the size stays and the
 #         program works. (Screens smaller than the window, where it is
 #         shown scaled down, are window_fit_test.sh's.)
-# Usage: display_mode_test.sh xorg|xvfb PROGRAM SEND_CLOSE_REQUEST
+# Usage: display_mode_test.sh xorg|xorg-two|xvfb PROGRAM SEND_CLOSE_REQUEST
+# With X_TEST_SHOTS=DIR a screenshot of the two outputs is kept in DIR.
 source "$(dirname "$0")/x_session.sh"
 server=$1
 program=$2
@@ -24,6 +31,21 @@ window_size_is_fixed() {
   local geometry
   geometry=$(timeout 5 xwininfo -id "$WIN" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
   [ "$geometry" = "$client_size" ] || fail "client area is $geometry, expected $client_size"
+}
+
+# The window lies wholly on the output at that place and of that size.
+window_on_output() {  # left, top, width, height, what
+  local info x y w h
+  info=$(timeout 5 xwininfo -id "$WIN")
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  if [ "$x" -lt "$1" ] || [ "$y" -lt "$2" ] ||
+    [ $((x + w)) -gt $(($1 + $3)) ] || [ $((y + h)) -gt $(($2 + $4)) ]; then
+    fail "$5: the window ${w}x$h+$x+$y is not on the output $3x$4+$1+$2"
+  fi
+  note "$5: the window ${w}x$h+$x+$y is on the output $3x$4+$1+$2"
 }
 
 # Starts the program, checks the size it asks for, and leaves it running.
@@ -77,6 +99,39 @@ case $server in
     expect_program_exit "\"выход\""
     expect_screen_size 1600x900 "started on 1600x900, after"
     ;;
+  xorg-two)
+    start_xorg_two_outputs
+    start_program "$program"
+    expect_layout "screen 3840x1080; DUMMY0 primary 1600x900+0+0; DUMMY1 1920x1080+1920+0;" \
+      "left output primary, while running"
+    window_size_is_fixed
+    window_on_output 0 0 1600 900 "left output primary"
+    if [ -n "${X_TEST_SHOTS:-}" ]; then
+      mkdir -p "$X_TEST_SHOTS"
+      timeout 10 import -window root "$X_TEST_SHOTS/two_outputs.png"
+    fi
+    press_button "задание"
+    press_button "выход"
+    press_button "выход"
+    expect_program_exit "left output primary: \"выход\" twice"
+    expect_layout "$SIDE_BY_SIDE" "left output primary, after"
+
+    timeout 5 xrandr --output DUMMY1 --primary
+    right_primary="screen 3840x1080; DUMMY0 1920x1080+0+0; DUMMY1 primary 1920x1080+1920+0;"
+    expect_layout "$right_primary" "right output made primary"
+    start_program "$program"
+    expect_layout "screen 3520x1080; DUMMY0 1920x1080+0+0; DUMMY1 primary 1600x900+1920+0;" \
+      "right output primary, while running"
+    window_on_output 1920 0 1600 900 "right output primary"
+    "$send_close_request" "$WIN" || fail "close request not sent"
+    expect_program_exit "right output primary: the close box"
+    expect_layout "$right_primary" "right output primary, after the close box"
+    start_program "$program"
+    focus_window
+    key Escape
+    expect_program_exit "right output primary: Esc"
+    expect_layout "$right_primary" "right output primary, after Esc"
+    ;;
   xvfb)
     start_xvfb 1920x1200
     start_and_expect 1920x1200 "Xvfb without 1600x900"
@@ -89,6 +144,6 @@ case $server in
     expect_screen_size 1920x1200 "Xvfb without 1600x900, after"
     ;;
   *)
-    fail "usage: display_mode_test.sh xorg|xvfb PROGRAM SEND_CLOSE_REQUEST"
+    fail "usage: display_mode_test.sh xorg|xorg-two|xvfb PROGRAM SEND_CLOSE_REQUEST"
     ;;
 esac

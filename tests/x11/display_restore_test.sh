@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The display comes back however the program ends, on Xorg with the dummy
-# driver at 1920x1080 with 1600x900 listed. Each case starts from
-# 1920x1080, sees 1600x900 while the program runs (the size before kept on
-# the root window), ends the program its way and expects 1920x1080 again,
-# with nothing left kept:
+# driver and two outputs side by side (x_session.sh's teacher's desk: the
+# primary at the left, a projector at the right, 1920x1080 each). Each case
+# starts from that layout, sees the primary at 1600x900 and the projector
+# still on at its place while the program runs (the layout before kept on
+# the root window), ends the program its way and expects both outputs,
+# their places and the primary as before, with nothing left kept:
 #   SIGTERM, SIGINT, SIGHUP, SIGQUIT: the window closes as by its close box
-#     (SIGTERM also while the program starts);
+#     (SIGTERM also while the program starts, and once with an earlier
+#     version's two-value kept size on the root window, which is dropped);
 #   a lost connection (xkill): the toolkit's status 1, the size still back;
 #   a second copy while the first runs: it shows the first's window and
 #     ends at once, asking nothing; the first closed after it, or told to
 #     close as the second starts;
-#   SIGKILL: nothing can run, the size before stays kept, and the next
-#     start and close bring it back.
-# Started on 1600x900 the size stays. Last, the server goes away under a
+#   SIGKILL: nothing can run, the layout before stays kept, and the next
+#     start and close bring it back;
+#   SIGKILL, then 1280x1024 set by hand (`xrandr -s`, which also turns the
+#     projector off): the kept layout no longer holds, and the next start
+#     and close leave the display as it was set by hand.
+# Started with the primary at 1600x900 the layout stays. Last, the server goes away under a
 # copy that ignores SIGINT (its parent said so) and has seen other programs
 # change the display: the toolkit's status 1, not a crash. On Xvfb at
 # 1024x768, where the window is shown smaller, a second start shows that
@@ -28,9 +34,14 @@ start_as_from_desktop() {
   start_program env --default-signal "$program"
 }
 
-kept_size() {  # prints WIDTHxHEIGHT kept on the root window, or nothing
-  timeout 5 xprop -root _PARALLEL_LAB_SIZE_BEFORE |
-    sed -n 's/^.* = \([0-9]*\), \([0-9]*\)$/\1x\2/p'
+# While the program runs with the primary at 1600x900.
+RUNNING="screen 3840x1080; DUMMY0 primary 1600x900+0+0; DUMMY1 1920x1080+1920+0;"
+
+# Prints the screen size of the layout kept on the root window, or nothing.
+# The record: a version, the size the program set, the screen's size, ...
+kept_size() {
+  timeout 5 xprop -root _PARALLEL_LAB_LAYOUT_BEFORE |
+    sed -n 's/^.* = [0-9]*, [0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1x\2/p'
 }
 
 expect_kept() {  # WIDTHxHEIGHT or "nothing", what
@@ -40,10 +51,10 @@ expect_kept() {  # WIDTHxHEIGHT or "nothing", what
 }
 
 # Ends the running program with a signal and checks the way back.
-end_by_signal() {  # signal, size after
+end_by_signal() {  # signal, layout after
   kill -s "$1" "$PROGRAM_PID"
   expect_program_exit "SIG$1"
-  expect_screen_size "$2" "after SIG$1"
+  expect_layout "$2" "after SIG$1"
   expect_kept nothing "after SIG$1"
 }
 
@@ -67,15 +78,24 @@ second_settled() {  # pid
     [ -n "$(timeout 5 xdotool search --pid "$1" --name "^$CAPTION\$")" ]
 }
 
-start_xorg_dummy 1920x1080 1600x900
-expect_screen_size 1920x1080 "server started"
+start_xorg_two_outputs
+
+# The two-value size an earlier version kept says nothing of whether it
+# still holds: it is deleted, not put back.
+timeout 5 xprop -root -f _PARALLEL_LAB_SIZE_BEFORE 32c \
+  -set _PARALLEL_LAB_SIZE_BEFORE "1280, 1024"
+start_as_from_desktop
+if timeout 5 xprop -root _PARALLEL_LAB_SIZE_BEFORE | grep -q " = "; then
+  fail "an earlier version's kept size is still there"
+fi
+end_by_signal TERM "$SIDE_BY_SIDE"
 
 for signal in TERM INT HUP QUIT; do
   start_as_from_desktop
-  expect_screen_size 1600x900 "SIG$signal: running"
-  expect_kept 1920x1080 "SIG$signal: running"
+  expect_layout "$RUNNING" "SIG$signal: running"
+  expect_kept 3840x1080 "SIG$signal: running"
   [ "$signal" = HUP ] && press_button "задание"  # any page will do
-  end_by_signal "$signal" 1920x1080
+  end_by_signal "$signal" "$SIDE_BY_SIDE"
 done
 
 # SIGTERM while the program is still starting: before it has changed
@@ -90,7 +110,7 @@ for delay in 0.1 0.3 0.6; do
   PROGRAM_PID=
   [ "$status" -eq 0 ] || [ "$status" -eq 143 ] ||
     fail "SIGTERM ${delay}s after the start: status $status"
-  expect_screen_size 1920x1080 "SIGTERM ${delay}s after the start (status $status)"
+  expect_layout "$SIDE_BY_SIDE" "SIGTERM ${delay}s after the start (status $status)"
   expect_kept nothing "SIGTERM ${delay}s after the start"
 done
 
@@ -99,17 +119,17 @@ timeout 5 xkill -id "$WIN" >/dev/null
 expect_program_exit "connection cut by xkill" 1
 grep -q "X11 connection broke" "$SCRATCH/program.log" ||
   fail "xkill: the toolkit did not see the connection break"
-expect_screen_size 1920x1080 "after xkill"
+expect_layout "$SIDE_BY_SIDE" "after xkill"
 expect_kept nothing "after xkill"
 
 # A second copy while the first runs; the first's window hidden before, so
 # that showing it can be seen.
 second_copy_shows_first "window"
 expect_program_running "the first copy, after the second"
-expect_screen_size 1600x900 "the first copy, after the second"
+expect_layout "$RUNNING" "the first copy, after the second"
 press_button "выход"
 expect_program_exit "the first copy: \"выход\""
-expect_screen_size 1920x1080 "second copy closed first, then the first"
+expect_layout "$SIDE_BY_SIDE" "second copy closed first, then the first"
 expect_kept nothing "second copy closed first, then the first"
 
 # The first told to close just as a second starts: the second either finds
@@ -123,33 +143,50 @@ PROGRAM_PID=$second
 wait_until 30 second_settled "$second" || fail "second copy: neither ended nor shown"
 if kill -0 "$second" 2>/dev/null; then
   note "the second copy started after the first ended"
-  expect_screen_size 1600x900 "the second copy, alone"
+  expect_layout "$RUNNING" "the second copy, alone"
   kill -s TERM "$second"
 else
   note "the second copy found the first and ended"
 fi
 expect_program_exit "the second copy"
-expect_screen_size 1920x1080 "first closed first, then the second"
+expect_layout "$SIDE_BY_SIDE" "first closed first, then the second"
 expect_kept nothing "first closed first, then the second"
 
 start_as_from_desktop
 kill -s KILL "$PROGRAM_PID"
 expect_program_exit "SIGKILL" 137
-expect_screen_size 1600x900 "after SIGKILL"
-expect_kept 1920x1080 "after SIGKILL"
+expect_layout "$RUNNING" "after SIGKILL"
+expect_kept 3840x1080 "after SIGKILL"
 start_as_from_desktop
-expect_screen_size 1600x900 "started after SIGKILL"
+expect_layout "$RUNNING" "started after SIGKILL"
 focus_window
 key Escape
 expect_program_exit "Esc at the window"
-expect_screen_size 1920x1080 "started after SIGKILL, closed"
+expect_layout "$SIDE_BY_SIDE" "started after SIGKILL, closed"
 expect_kept nothing "started after SIGKILL, closed"
 
-timeout 5 xrandr -s 1600x900
+# Killed, then an administrator sets 1280x1024 with the one-screen call.
+start_as_from_desktop
+kill -s KILL "$PROGRAM_PID"
+expect_program_exit "SIGKILL, then 1280x1024 by hand" 137
+timeout 5 xrandr -s 1280x1024
+by_hand="screen 1280x1024; DUMMY0 primary 1280x1024+0+0;"
+expect_layout "$by_hand" "1280x1024 set by hand"
+start_as_from_desktop
+expect_layout "screen 1600x900; DUMMY0 primary 1600x900+0+0;" \
+  "started after 1280x1024 by hand"
+expect_kept 1280x1024 "started after 1280x1024 by hand"
+press_button "выход"
+expect_program_exit "\"выход\" after 1280x1024 by hand"
+expect_layout "$by_hand" "1280x1024 by hand, after the program"
+expect_kept nothing "1280x1024 by hand, after the program"
+two_outputs_side_by_side
+
+timeout 5 xrandr --output DUMMY0 --mode 1600x900
 start_as_from_desktop
 expect_kept nothing "started on 1600x900"
-end_by_signal TERM 1600x900
-timeout 5 xrandr -s 1920x1080
+end_by_signal TERM "$RUNNING"
+two_outputs_side_by_side
 
 # A background job of this script: SIGINT is ignored.
 start_program "$program"
@@ -166,4 +203,4 @@ expect_program_exit "the server went away" 1
 # its own: that is the window a second start shows, and a signal closes.
 start_xvfb 1024x768
 second_copy_shows_first "smaller window"
-end_by_signal TERM 1024x768
+end_by_signal TERM "screen 1024x768; screen 1024x768+0+0;"

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Helpers for tests that drive the real program on an X server of their own.
 # Sourced by the test scripts in this folder. Each test starts its servers on
 # free display numbers, starts the program, and on any exit stops exactly
@@ -108,23 +109,29 @@ start_server() {  # log-name, server command...
   fail "no X server could be started ($1)"
 }
 
-start_xvfb() {  # WIDTHxHEIGHT
+start_xvfb() {  # WIDTHxHEIGHT, [bits a pixel, 24 unless told]
   command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-  start_server xvfb Xvfb -noreset -nolisten tcp -screen 0 "$1x24"
+  start_server xvfb Xvfb -noreset -nolisten tcp -screen 0 "$1x${2:-24}"
 }
 
 # Xorg with the dummy video driver: a screen that lists several sizes, so
 # that a mode switch really happens. The first mode is the starting size.
+# With XORG_VIRTUAL=WIDTHxHEIGHT the screen can grow to that size (room for
+# a second output).
 start_xorg_dummy() {  # mode...
   command -v Xorg >/dev/null || skip "Xorg is not installed"
   [ "$(id -u)" -eq 0 ] || skip "Xorg with the dummy driver needs root"
-  local modes="" m
+  local modes="" m virtual="" video_ram=16384
   for m in "$@"; do modes+=" \"$m\""; done
+  if [ -n "${XORG_VIRTUAL:-}" ]; then
+    virtual="Virtual ${XORG_VIRTUAL/x/ }"
+    video_ram=32768  # kilobytes: 3840 × 1080 at 4 bytes a pixel needs 16200
+  fi
   cat >"$SCRATCH/xorg.conf" <<EOF
 Section "Device"
   Identifier "dummy"
   Driver "dummy"
-  VideoRam 16384
+  VideoRam $video_ram
 EndSection
 Section "Monitor"
   Identifier "monitor"
@@ -138,12 +145,35 @@ Section "Screen"
   DefaultDepth 24
   SubSection "Display"
     Depth 24
+    $virtual
     Modes$modes
   EndSubSection
 EndSection
 EOF
   start_server xorg Xorg -config "$SCRATCH/xorg.conf" -noreset -nolisten tcp \
     -logfile "$SCRATCH/xorg-server.log"
+}
+
+# A teacher's desk: Xorg with the dummy driver and two outputs side by
+# side, DUMMY0 (primary) and DUMMY1 to its right, each at 1920x1080, on a
+# 3840x1080 screen; 1600x900 and 1280x1024 listed too.
+SECOND_MODE=1920x1080_60.00
+SIDE_BY_SIDE="screen 3840x1080; DUMMY0 primary 1920x1080+0+0; DUMMY1 1920x1080+1920+0;"
+start_xorg_two_outputs() {
+  XORG_VIRTUAL=3840x1080 start_xorg_dummy 1920x1080 1600x900 1280x1024
+  timeout 5 xrandr --newmode "$SECOND_MODE" 173.00 1920 2048 2248 2576 \
+    1080 1083 1088 1120 -hsync +vsync
+  timeout 5 xrandr --addmode DUMMY1 "$SECOND_MODE"
+  two_outputs_side_by_side
+  # The dummy driver calls an output connected once it is probed.
+  timeout 5 xrandr >/dev/null
+}
+
+# Both outputs on again at 1920x1080, DUMMY0 primary at the left.
+two_outputs_side_by_side() {
+  timeout 5 xrandr --output DUMMY0 --mode 1920x1080 --pos 0x0 --primary \
+    --output DUMMY1 --mode "$SECOND_MODE" --right-of DUMMY0
+  expect_layout "$SIDE_BY_SIDE" "two outputs side by side"
 }
 
 # Stops the server started last and forgets its display.
@@ -159,6 +189,25 @@ stop_server() {
 screen_size() {  # prints WIDTHxHEIGHT of the current screen
   timeout 5 xrandr --current |
     sed -n 's/^Screen 0:.* current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'
+}
+
+# The screen's size, then each output that is on, with its
+# place, its rotation when turned, and whether it is the primary:
+#   screen 3840x1080; DUMMY0 primary 1600x900+0+0; DUMMY1 1920x1080+1920+0;
+display_layout() {
+  timeout 5 xrandr --current | awk '
+    /^Screen 0:/ { s = $0; sub(/.* current /, "", s); sub(/,.*/, "", s)
+                   gsub(/ /, "", s); printf "screen %s;", s }
+    / (dis)?connected ([a-z]+ )?[0-9]+x[0-9]+[+]/ { s = $0
+                   sub(/ *[(].*/, "", s); sub(/ [0-9]+mm x [0-9]+mm.*/, "", s)
+                   sub(/ (dis)?connected/, "", s); printf " %s;", s }'
+}
+
+expect_layout() {  # layout, what
+  local now
+  now=$(display_layout)
+  [ "$now" = "$1" ] || fail "$2: the display is \"$now\", expected \"$1\""
+  note "$2: $now"
 }
 
 expect_screen_size() {  # WIDTHxHEIGHT, what

@@ -39,6 +39,15 @@ bool x_display_reachable() {
   return true;
 }
 
+int x_screen_depth() {
+  XErrorTrap trap;
+  Display* display = open_x_connection();
+  if (!display) return 0;
+  const int depth = DefaultDepth(display, DefaultScreen(display));
+  XCloseDisplay(display);
+  return depth;
+}
+
 XErrorTrap::XErrorTrap()
     : previous_(XSetErrorHandler(note_x_error)),
       previous_io_(XSetIOErrorHandler(note_broken_connection)) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the Qt backend asks of X11 besides the toolkit, in a header free of
-// Xlib's names: whether there is a display at all, and one program per
-// display.
+// Xlib's names: whether there is a display at all and how many colours its
+// screen has, and one program per display.
 //
 // One program per X display: the first copy owns a selection of the
 // display through a connection of its own, held open until the process
@@ -15,6 +15,10 @@ namespace platform {
 
 // Whether an X display can be opened (the toolkit would abort otherwise).
 bool x_display_reachable();
+
+// The colour depth of the X screen the program is started on, in bits a
+// pixel; 0 when there is no display.
+int x_screen_depth();
 
 // When another copy owns the display: shows its main window and returns
 // true. Otherwise makes this copy the owner and returns false (also when

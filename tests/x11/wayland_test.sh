@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program on a Wayland desktop with no X display: weston's headless
+# backend (drawing with pixman, so that its screenshooter sees the
+# windows), DISPLAY unset, WAYLAND_DISPLAY set. The program starts through
+# the toolkit's Wayland plugin, its display-mode request is refused without
+# a word (there is no XRandR), and its window is drawn: at its own
+# 1584 pixels wide on 1600 × 900, uniformly smaller (1017) on 1024 × 768.
+# SIGTERM closes it with status 0.
+# Usage: wayland_test.sh PROGRAM
+# With X_TEST_SHOTS=DIR the screenshots are kept in DIR.
+source "$(dirname "$0")/x_session.sh"
+program=$1
+unset DISPLAY
+command -v weston >/dev/null || skip "weston is not installed"
+command -v weston-screenshooter >/dev/null || skip "no weston-screenshooter"
+shots=${X_TEST_SHOTS:-$SCRATCH/shots}
+mkdir -p "$shots"
+
+# weston on a socket of its own in the scratch folder (XDG_RUNTIME_DIR);
+# --debug lets the screenshooter in.
+start_weston() {  # width, height
+  export WAYLAND_DISPLAY=lab-test-$1x$2
+  weston --backend=headless-backend.so --use-pixman --debug --idle-time=0 \
+    --socket="$WAYLAND_DISPLAY" --width="$1" --height="$2" \
+    >"$SCRATCH/weston-$1x$2.log" 2>&1 &
+  STARTED_PIDS+=("$!")
+  wait_until 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+    fail "weston did not start: $(cat "$SCRATCH/weston-$1x$2.log")"
+}
+
+# The window's white client area in a screenshot, below weston's panel:
+# prints "WIDTH LEFT" of the pure white pixels' bounds.
+white_bounds() {  # png, screen width, screen height
+  timeout 20 convert "$1" -crop "$2x$(($3 - 32))+0+32" +repage \
+    -fill black +opaque white -trim -format "%w %X" info: 2>/dev/null | tr -d +
+}
+
+# Screenshots until the window is drawn; sets WHITE_WIDTH and WHITE_LEFT.
+window_drawn() {  # screen width, screen height
+  local shot bounds
+  rm -f "$SCRATCH"/wayland-screenshot-*.png
+  (cd "$SCRATCH" && timeout 10 weston-screenshooter) || return 1
+  shot=$(ls "$SCRATCH"/wayland-screenshot-*.png) || return 1
+  bounds=$(white_bounds "$shot" "$1" "$2") || return 1
+  read -r WHITE_WIDTH WHITE_LEFT <<<"$bounds"
+  mv "$shot" "$shots/wayland_$1x$2.png"
+  [ "$WHITE_WIDTH" -gt 500 ]
+}
+
+run_on() {  # width, height, expected width of the client area
+  start_weston "$1" "$2"
+  "$program" >"$SCRATCH/program.log" 2>&1 &
+  PROGRAM_PID=$!
+  local tries
+  for ((tries = 0; tries < 60; tries++)); do
+    kill -0 "$PROGRAM_PID" 2>/dev/null ||
+      fail "$1x$2: the program ended: $(cat "$SCRATCH/program.log")"
+    window_drawn "$1" "$2" && break
+    sleep 0.5
+  done
+  [ "$tries" -lt 60 ] || fail "$1x$2: no window drawn"
+  sleep 0.5
+  window_drawn "$1" "$2" || fail "$1x$2: the window is gone"
+  note "$1x$2: the client area is $WHITE_WIDTH wide from $WHITE_LEFT"
+  [ "$WHITE_WIDTH" -eq "$3" ] ||
+    fail "$1x$2: the client area is $WHITE_WIDTH wide, expected $3"
+  if [ "$WHITE_LEFT" -le 0 ] || [ $((WHITE_LEFT + WHITE_WIDTH)) -ge "$1" ]; then
+    fail "$1x$2: the window runs off the screen"
+  fi
+  if grep -q "^parallel_lab:" "$SCRATCH/program.log"; then
+    fail "$1x$2: the program complained: $(cat "$SCRATCH/program.log")"
+  fi
+  kill -s TERM "$PROGRAM_PID"
+  expect_program_exit "$1x$2: SIGTERM"
+  stop_server
+  unset WAYLAND_DISPLAY
+}
+
+run_on 1600 900 1584
+run_on 1024 768 1017
