@@ -6,7 +6,7 @@
 # apt-get as root, or through sudo.
 set -euo pipefail
 
-# What building and running the program needs (tools/run.sh): 36 packages
+# What building and running the program needs (tools/run.sh): 47 packages
 # on a fresh Debian 12 machine of the kind CI runs on.
 run_packages=(
   cmake ninja-build g++ pkg-config
@@ -14,7 +14,7 @@ run_packages=(
   qt6-wayland
 )
 # What the tests and the Windows program need besides (tools/test.sh):
-# 249 packages in all on the same machine, before the 32-bit Windows build's.
+# 478 packages in all on the same machine, 114 of them Wine's 32-bit half.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
