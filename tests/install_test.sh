@@ -11,14 +11,7 @@
 set -euo pipefail
 build=$1
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$source_dir/tests/support/checks.sh" install_test
 
 for tool in desktop-file-validate cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog \
   lintian appstreamcli man groff xmllint; do

@@ -12,18 +12,7 @@ root=$1
 shift
 cxx=i686-w64-mingw32-g++-win32
 windres=i686-w64-mingw32-windres
-for tool in "$cxx" "$windres" xmllint; do
-  command -v "$tool" >/dev/null ||
-    { echo "windows_compile_test: $tool is missing; run tools/setup_debian.sh" >&2; exit 1; }
-done
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/support/checks.sh" windows_compile_test "$cxx" "$windres" xmllint
 
 flags=(-std=c++20 -c -I "$root" -D_WIN32_WINNT=0x0501 -DWINVER=0x0501 -Wall -Wextra -Wpedantic -Wshadow -Wconversion
   -Wno-sign-conversion -Wno-missing-field-initializers -Werror)

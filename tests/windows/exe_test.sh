@@ -14,11 +14,7 @@ set -euo pipefail
 exe=$1
 zip=$2
 here=$(dirname "$0")
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$here/../support/checks.sh" windows_exe_test
 
 size=$(stat -c %s "$exe")
 [ "$size" -le $((2 * 1024 * 1024)) ] || fail "the program is $size bytes, over 2 MiB"
@@ -74,8 +70,6 @@ for i in z.infolist():
 ' "$zip") || fail "$zip cannot be read"
 [ "$(sort <<<"$listing" | tr '\n' ' ')" = "README.txt parallel_lab.exe " ] ||
   fail "the zip holds: $listing"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 python3 -m zipfile -e "$zip" "$scratch"
 cmp -s "$scratch/parallel_lab.exe" "$exe" || fail "the zip's program is not the one built"
 readme=$scratch/README.txt

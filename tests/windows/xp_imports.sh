@@ -14,18 +14,7 @@ set -euo pipefail
 exe=$1
 cc=i686-w64-mingw32-gcc-win32
 objdump=x86_64-w64-mingw32-objdump  # reads 32-bit and 64-bit executables
-for tool in "$cc" "$objdump"; do
-  command -v "$tool" >/dev/null ||
-    { echo "xp_imports: $tool is missing; run tools/setup_debian.sh" >&2; exit 1; }
-done
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/checks.sh" xp_imports "$cc" "$objdump"
 
 # "dll name" per imported function, the DLL in lower case.
 "$objdump" -p "$exe" | awk '
