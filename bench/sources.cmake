@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The experiment bench: the table of its meters' readings and places, the
-# task page's layout, state and reset, switch and needles, entry filter and
-# answer checking.
+# meters' words for screen readers, the task page's layout, state and
+# reset, switch and needles, entry filter and answer checking.
 set(BENCH_SOURCES
   bench/readings.h
   bench/decimal_comma.h
+  bench/meter_description.h
+  bench/meter_description.cpp
   bench/bench_layout.cpp
   bench/bench_state.h
   bench/bench_state.cpp

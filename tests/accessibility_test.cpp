@@ -216,6 +216,40 @@ TEST_F(ScreenReaderTest, TheSwitchIsCheckedWhenClosedAndPressClicksIt) {
   EXPECT_FALSE(Accessible("Img_klch")->state().checked);
 }
 
+// Each meter tells its scale and where its needle stands, never the
+// value: at zero while the circuit is open, on its reading once the switch
+// closes it, at zero again after "повторить".
+TEST_F(ScreenReaderTest, MetersTellTheirScaleAndWhereTheNeedleStands) {
+  const struct {
+    const char* control;
+    const char* name;
+    const char* closed;
+  } meters[] = {
+      {"Image6", "амперметр А1", "стрелка на 16-м делении"},
+      {"Image7", "амперметр А2", "стрелка на 4-м делении"},
+      {"Img_AV", "амперметр А", "стрелка на 20-м делении"},
+      {"Image4", "вольтметр", "стрелка на 10-м делении"},
+  };
+  const auto scale = [](const std::string& name) {
+    return std::string(name == "вольтметр" ? "шкала от 0 до 6 В, 12 делений; "
+                                           : "шкала от 0 до 2 А, 20 делений; ");
+  };
+  const auto all_say = [&](bool closed) {
+    for (const auto& m : meters) {
+      EXPECT_EQ(Said(m.control, QAccessible::Name), m.name);
+      EXPECT_EQ(Said(m.control, QAccessible::Description),
+                scale(m.name) + (closed ? m.closed : "стрелка на нуле"))
+          << m.name << (closed ? ", closed" : ", open");
+    }
+  };
+  Click(form().Btn_exp1);
+  all_say(false);
+  Press("Img_klch");
+  all_say(true);
+  Press("Btn_povt");
+  all_say(false);
+}
+
 TEST_F(ScreenReaderTest, InsertedTextIsTypedThroughTheFilterAndTheLimit) {
   Click(form().Btn_exp1);
   Insert("Edit1", "1.6x");

@@ -4,7 +4,8 @@
 // pictures declaring more than the decoders take, fail with a message
 // without ending the process. Each meter's needle pictures, decoded and
 // placed where the bench's table puts them over the meter's picture, point
-// at their readings on the scale drawn there.
+// at their readings on the scale drawn there, and each meter's words for a
+// screen reader tell that scale and that needle.
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/meter_description.h"
 #include "bench/readings.h"
 #include "platform/picture.h"
 #include "tests/expected_pictures.h"
@@ -106,6 +108,28 @@ NeedleLine LineOf(const DecodedImage& needle, readings::Point at) {
   return {mx, my, std::cos(axis), std::sin(axis)};
 }
 
+// Where a needle placed on the page points: the angle, round the meter's
+// pivot, of its line from the pivot outwards, and how far the line passes
+// from the pivot.
+struct Pointing {
+  double angle;
+  double miss;
+};
+
+Pointing PointingOf(const readings::Meter& meter,
+                    const readings::NeedlePlace& place) {
+  const TPicture picture = TPicture::BuiltIn(place.picture.file);
+  EXPECT_NE(picture.Image(), nullptr) << place.picture.file;
+  if (!picture.Image()) return {0, 1e9};
+  const NeedleLine line = LineOf(*picture.Image(), place.at);
+  const double off_x = line.x - (meter.at.x + readings::kDial.pivot.x),
+               off_y = line.y - (meter.at.y + readings::kDial.pivot.y);
+  // Along the line, the way from the pivot out past the middle.
+  const double out = off_x * line.dx + off_y * line.dy > 0 ? 1 : -1;
+  return {DialAngle(out * line.dx, out * line.dy),
+          std::abs(off_x * line.dy - off_y * line.dx)};
+}
+
 // Each meter's needle, decoded and placed where the table puts it with the
 // circuit open and closed, lies on a line through the pivot and points at
 // the tick of its reading (the zero mark when open) on the scale that the
@@ -117,8 +141,6 @@ TEST(BuiltInPictures, PlacedNeedlesPointAtTheirReadingsOnTheDrawnScale) {
     ASSERT_NE(dial.Image(), nullptr);
     const std::vector<double> ticks = TickAngles(*dial.Image(), meter);
     ASSERT_EQ(ticks.size(), std::size_t(meter.scale.divisions + 1));
-    const double pivot_x = meter.at.x + readings::kDial.pivot.x,
-                 pivot_y = meter.at.y + readings::kDial.pivot.y;
     for (const bool closed : {false, true}) {
       const readings::NeedlePlace& place = closed ? meter.closed : meter.open;
       SCOPED_TRACE(place.picture.file);
@@ -126,16 +148,36 @@ TEST(BuiltInPictures, PlacedNeedlesPointAtTheirReadingsOnTheDrawnScale) {
       ASSERT_NE(picture.Image(), nullptr);
       EXPECT_EQ(picture.Width(), place.picture.width);
       EXPECT_EQ(picture.Height(), place.picture.height);
-      const NeedleLine line = LineOf(*picture.Image(), place.at);
-      const double off_x = line.x - pivot_x, off_y = line.y - pivot_y;
-      EXPECT_LT(std::abs(off_x * line.dy - off_y * line.dx), 2.0)
-          << "the line misses the pivot";
-      // Along the line, the way from the pivot out past the middle.
-      const double out = off_x * line.dx + off_y * line.dy > 0 ? 1 : -1;
-      const double angle = DialAngle(out * line.dx, out * line.dy);
+      const Pointing pointing = PointingOf(meter, place);
+      EXPECT_LT(pointing.miss, 2.0) << "the line misses the pivot";
       const int division = closed ? readings::reading_division(meter) : 0;
-      EXPECT_NEAR(angle, ticks[std::size_t(division)], 2.0)
+      EXPECT_NEAR(pointing.angle, ticks[std::size_t(division)], 2.0)
           << "on division " << division;
+    }
+  }
+}
+
+// What a screen reader is told of each meter is what the pictures show: as
+// many divisions as the meter's picture draws, and the needle on the drawn
+// tick nearest to where its placed picture points, open and closed.
+TEST(BuiltInPictures, MeterDescriptionsTellTheDrawnScaleAndNeedle) {
+  for (const readings::Meter& meter : readings::kMeters) {
+    SCOPED_TRACE(meter.name);
+    const TPicture dial = TPicture::BuiltIn(meter.picture.file);
+    ASSERT_NE(dial.Image(), nullptr);
+    const std::vector<double> ticks = TickAngles(*dial.Image(), meter);
+    ASSERT_GE(ticks.size(), 2u);
+    readings::Scale drawn = meter.scale;
+    drawn.divisions = int(ticks.size()) - 1;
+    for (const bool closed : {false, true}) {
+      const double angle =
+          PointingOf(meter, closed ? meter.closed : meter.open).angle;
+      const auto nearest = std::min_element(
+          ticks.begin(), ticks.end(), [angle](double a, double b) {
+            return std::abs(a - angle) < std::abs(b - angle);
+          });
+      EXPECT_EQ(meter_description(meter, closed),
+                meter_description(drawn, int(nearest - ticks.begin())));
     }
   }
 }

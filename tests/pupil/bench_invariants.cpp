@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QString>
 #include <algorithm>
+#include <utility>
 
 #include "bench/bench_state.h"
+#include "bench/meter_description.h"
 #include "bench/readings.h"
 #include "platform/qt/peer.h"
 
@@ -122,6 +124,15 @@ class Judge {
       Needle(f_.Img_str_A1, f_.Img_A0, kAmmeterA1.open.at);
       Needle(f_.Img_str_A2, f_.Img_A0, kAmmeterA2.open.at);
     }
+    const std::pair<const TImage*, const Meter&> meters[] = {
+        {f_.Image4, kVoltmeter},
+        {f_.Img_AV, kAmmeterA},
+        {f_.Image6, kAmmeterA1},
+        {f_.Image7, kAmmeterA2}};
+    for (const auto& [picture, meter] : meters)
+      if (picture->AccessibleDescription() != meter_description(meter, closed))
+        Broken(picture->Name() + " tells '" + picture->AccessibleDescription() +
+               "'");
     if (f_.Lbl_rez->Visible() != closed)
       Broken("the results prompt disagrees with switch_on");
     const bool changed = before_.switch_position != after_.switch_position;

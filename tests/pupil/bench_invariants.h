@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold after every event the random pupil makes, judged from what
 // the window showed before the event, the event itself and what it shows
-// after: one page frame shown; switch picture, needles and prompt agreeing
-// with switch_on; table flags rising only at a right cell's table check and
-// falling only through "повторить"; "Готово" shown exactly when all seven
-// flags are 1; the picture store never visible; every character that
-// reached a field by typing a digit or that field's one comma, within the
-// typing limit; colours and "ошибка" only from the checks; the window
-// closing only by its three ways out, and always by them.
+// after: one page frame shown; switch picture, needles, the meters' words
+// for screen readers and prompt agreeing with switch_on; table flags rising
+// only at a right cell's table check and falling only through "повторить";
+// "Готово" shown exactly when all seven flags are 1; the picture store never
+// visible; every character that reached a field by typing a digit or that
+// field's one comma, within the typing limit; colours and "ошибка" only from
+// the checks; the window closing only by its three ways out, and always by
+// them.
 #pragma once
 
 #include <QPointer>

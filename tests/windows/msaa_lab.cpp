@@ -2,13 +2,16 @@
 // The window as a Windows screen reader finds it, from another process,
 // read and driven through MSAA alone (AccessibleObjectFromWindow, the
 // objects' methods and WinEvents): the tree against the expected dump (the
-// same file as the Linux test's, MSAA's roles given the same words), which
-// page's controls are showing, the switch's checked state, and a whole lab
-// done by default actions and values, with the events a reader follows at
-// each step. MSAA has no text attributes, so the verdicts' colours are not
-// read here. It prints "N failure(s)" before its last press, "выход" on the
-// title page, which ends the program.
-// Usage: msaa_lab.exe EXPECTED_TREE; exit status 0 when all holds.
+// same file as the Linux test's, MSAA's roles given the same words), at the
+// start and on the task page with the switch closed, which page's controls
+// are showing, the switch's checked state, and a whole lab done by default
+// actions and values, with the events a reader follows at each step. The
+// readings and division values set are worked out from what the meters'
+// descriptions say of their scales and needles, as a blind pupil would.
+// MSAA has no text attributes, so the verdicts' colours are not read here. It
+// prints "N failure(s)" before its last press, "выход" on the title page, which
+// ends the program. Usage: msaa_lab.exe EXPECTED_TREE; exit status 0 when all
+// holds.
 // clang-format off
 #include <windows.h>
 #include <initguid.h>  // MSAA's interface ids are defined here, once
@@ -19,6 +22,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,22 +45,20 @@ const std::vector<std::pair<std::string, std::string>> kPages = {
     {"титульный лист", "Лабораторная работа"},
 };
 
+const std::string kTaskPage = "Изучение параллельного соединения проводников";
+// The meters by name, each with the field its reading goes into.
+const std::vector<std::pair<std::string, std::string>> kMeters = {
+    {"амперметр А1", "I1, А"},
+    {"амперметр А2", "I2, А"},
+    {"амперметр А", "I, А"},
+    {"вольтметр", "U, В"},
+};
+
 // The lab: each field's name, the value set, what the field then holds.
 struct Entry {
   std::string name, typed, held;
 };
-const std::vector<Entry> kEntries = {
-    {"Цена деления амперметра", "0.1", "0,1"},
-    {"Цена деления вольтметра", "0,5", "0,5"},
-    {"I1, А", "1.6", "1,6"},
-    {"I2, А", "0,4x", "0,4"},  // the filter drops the letter
-    {"I, А", "2,0", "2,0"},    // wrong: only "2" counts
-    {"U, В", "5", "5"},
-    {"R1, Ом", "3,125", "3,125"},
-    {"R2, Ом", "12,5", "12,5"},
-    {"R, Ом", "2,5", "2,5"},
-};
-const std::string kWrong = "I, А";
+const std::string kWrong = "I, А";  // set first with a trailing zero: wrong
 // The two "проверить" buttons, told apart by their descriptions.
 const std::string kCheckDivision = "Цена деления";
 const std::string kCheckTable = "Результаты измерений и вычислений";
@@ -278,19 +281,37 @@ std::string verdicts(const std::vector<Entry>& entries) {
   return out;
 }
 
-void check_tree(const char* expected_file) {
-  std::vector<std::string> lines;
-  walk(g_frame.Get(), 0, [&](IAccessible* a, int depth) {
-    std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') +
+using Lines = std::vector<std::string>;
+
+// The subtree as the dump writes it, indented from `depth`.
+Lines dump(IAccessible* root, int depth) {
+  Lines lines;
+  walk(root, depth, [&](IAccessible* a, int d) {
+    std::string line = std::string(static_cast<std::size_t>(d) * 2, ' ') +
                        role_word(role(a)) + " | " + name(a);
-    const std::string d = description(a);
-    if (!d.empty()) line += " | " + d;
+    const std::string text = description(a);
+    if (!text.empty()) line += " | " + text;
     lines.push_back(line);
   });
+  return lines;
+}
+
+// The expected dump's parts, as lines starting with # part them.
+std::vector<Lines> sections(const char* expected_file) {
   std::ifstream in(expected_file);
-  std::vector<std::string> expected;
-  for (std::string l; std::getline(in, l);) expected.push_back(l);
-  check(!expected.empty(), std::string("read ") + expected_file);
+  std::vector<Lines> parts(1);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.empty() || l[0] != '#')
+      parts.back().push_back(l);
+    else if (!parts.back().empty())
+      parts.emplace_back();
+  }
+  return parts;
+}
+
+void compare(const Lines& lines, const Lines& expected,
+             const std::string& what) {
   for (std::size_t i = 0; i < std::max(lines.size(), expected.size()); ++i) {
     const std::string got = i < lines.size() ? lines[i] : "(none)";
     const std::string want = i < expected.size() ? expected[i] : "(none)";
@@ -298,7 +319,116 @@ void check_tree(const char* expected_file) {
       std::printf("line %zu:\n  expected %s\n  read     %s\n", i + 1,
                   want.c_str(), got.c_str());
   }
-  check(lines == expected, "tree matches the expected dump");
+  check(lines == expected, what);
+}
+
+// A quantity in thousandths as the page writes it: a decimal comma and no
+// trailing zeros (3125 is "3,125", 2000 is "2").
+std::string as_written(long thousandths) {
+  std::string out = std::to_string(thousandths / 1000);
+  std::string fraction = std::to_string(1000 + thousandths % 1000).substr(1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  return fraction.empty() ? out : out + "," + fraction;
+}
+
+// What a pupil finds on a meter from its description ("шкала от 0 до 2 А,
+// 20 делений; стрелка на 16-м делении"), in thousandths of its unit.
+struct MeterRead {
+  long division_value, reading;
+};
+// Reads the digits at `at` as a number, moving past them; -1 if none.
+long digits(const std::string& s, std::size_t& at) {
+  long n = -1;
+  for (; at < s.size() && s[at] >= '0' && s[at] <= '9'; ++at)
+    n = (n < 0 ? 0 : n * 10) + (s[at] - '0');
+  return n;
+}
+// Whether `word` is at `at`, moving past it if so.
+bool skip(const std::string& s, std::size_t& at, const std::string& word) {
+  if (s.compare(at, word.size(), word) != 0) return false;
+  at += word.size();
+  return true;
+}
+
+std::optional<MeterRead> read_meter(const std::string& words) {
+  std::size_t at = 0;
+  if (!skip(words, at, "шкала от 0 до ")) return std::nullopt;
+  long full = digits(words, at) * 1000;
+  if (full < 0) return std::nullopt;
+  if (skip(words, at, ","))
+    for (long place = 100;
+         at < words.size() && words[at] >= '0' && words[at] <= '9' && place > 0;
+         place /= 10)
+      full += (words[at++] - '0') * place;
+  const std::size_t unit_end = words.find(", ", at);
+  if (unit_end == std::string::npos) return std::nullopt;
+  at = unit_end + 2;
+  const long divisions = digits(words, at);
+  const std::size_t needle_at = words.find("; стрелка на ", at);
+  if (divisions <= 0 || !skip(words, at, " делени") ||
+      needle_at == std::string::npos)
+    return std::nullopt;
+  at = needle_at + std::string("; стрелка на ").size();
+  long needle = 0;
+  if (!skip(words, at, "нуле")) {
+    needle = digits(words, at);
+    if (needle < 0 || !skip(words, at, "-м делении")) return std::nullopt;
+  }
+  if (at != words.size()) return std::nullopt;
+  const long value = full / divisions;
+  return MeterRead{value, value * needle};
+}
+
+// Each meter's description, heard as it changed, and what it says.
+std::map<std::string, std::optional<MeterRead>> read_meters(
+    const std::string& when) {
+  std::map<std::string, std::optional<MeterRead>> found;
+  for (const auto& [meter, field] : kMeters) {
+    const auto picture = named(meter, "image");
+    const std::string words = picture ? description(picture.Get()) : "";
+    found[meter] = read_meter(words);
+    check(found[meter] && heard(EVENT_OBJECT_DESCRIPTIONCHANGE, meter),
+          when + ": '" + meter + "' says '" + words + "', with its event");
+  }
+  return found;
+}
+
+// The lab from the meters' readings; some values set the way the filter
+// mends, one wrong.
+std::vector<Entry> lab_entries(
+    const std::map<std::string, std::optional<MeterRead>>& meters) {
+  std::map<std::string, long> value = {
+      {"Цена деления амперметра", meters.at("амперметр А1")->division_value},
+      {"Цена деления вольтметра", meters.at("вольтметр")->division_value}};
+  for (const auto& [meter, field] : kMeters)
+    value[field] = meters.at(meter)->reading;
+  const long u = value["U, В"];
+  value["R1, Ом"] = u * 1000 / value["I1, А"];
+  value["R2, Ом"] = u * 1000 / value["I2, А"];
+  value["R, Ом"] = u * 1000 / value["I, А"];
+  std::vector<Entry> entries;
+  for (const char* field :
+       {"Цена деления амперметра", "Цена деления вольтметра", "I1, А", "I2, А",
+        "I, А", "U, В", "R1, Ом", "R2, Ом", "R, Ом"}) {
+    const std::string held = as_written(value[field]);
+    Entry e{field, held, held};
+    if (e.name == "Цена деления амперметра" || e.name == "I1, А") {
+      for (char& c : e.typed)
+        if (c == ',') c = '.';  // the filter makes a comma of it
+    } else if (e.name == "I2, А") {
+      e.typed += "x";  // the filter drops the letter
+    } else if (e.name == kWrong) {
+      e.typed = e.held =
+          held + (held.find(',') == std::string::npos ? ",0" : "0");
+    }
+    entries.push_back(e);
+  }
+  return entries;
+}
+
+void check_tree(const Lines& expected) {
+  const Lines lines = dump(g_frame.Get(), 0);
+  compare(lines, expected, "tree matches the expected dump");
   // Above the client area, the system's object for the window itself (on
   // Windows named by the caption; Wine 8's answers neither name nor role).
   ComPtr<IDispatch> up;
@@ -339,7 +469,7 @@ void check_pages() {
         "speed buttons never take the focus, the bar's buttons do");
 }
 
-void do_lab() {
+void do_lab(const Lines& expected_closed) {
   press("задание");
   const auto key = named("ключ", "check box");
   if (!key) return check(false, "the switch");
@@ -357,7 +487,15 @@ void do_lab() {
   const auto prompt = named(kPrompt, "label");
   check(heard(EVENT_OBJECT_SHOW, kPrompt) && prompt && showing(prompt.Get()),
         "the prompt shows, with its event");
-  for (const Entry& e : kEntries) {
+  const auto page = named(kTaskPage, "panel");
+  if (!page) return check(false, "the task page");
+  compare(dump(page.Get(), 1), expected_closed,
+          "the task page, switch closed, matches");
+  const auto meters = read_meters("closed");
+  for (const auto& [meter, found] : meters)
+    if (!found) return;
+  const std::vector<Entry> entries = lab_entries(meters);
+  for (const Entry& e : entries) {
     const auto field = named(e.name, "text");
     if (!field) continue;
     g_events.clear();
@@ -371,8 +509,8 @@ void do_lab() {
     check(held == e.held,
           "'" + e.typed + "' set into '" + e.name + "': '" + held + "'");
   }
-  const std::vector<Entry> division(kEntries.begin(), kEntries.begin() + 2);
-  const std::vector<Entry> table(kEntries.begin() + 2, kEntries.end());
+  const std::vector<Entry> division(entries.begin(), entries.begin() + 2);
+  const std::vector<Entry> table(entries.begin() + 2, entries.end());
   std::string right_table;
   for (const Entry& e : table)
     right_table +=
@@ -393,7 +531,9 @@ void do_lab() {
 
   const auto wrong = named(kWrong, "text");
   if (wrong) {
-    BSTR typed = SysAllocString(L"2");
+    const std::wstring right =
+        wide(as_written(meters.at("амперметр А")->reading));
+    BSTR typed = SysAllocString(right.c_str());
     wrong->put_accValue(self(), typed);
     SysFreeString(typed);
   }
@@ -404,8 +544,13 @@ void do_lab() {
   check(heard(EVENT_OBJECT_SHOW, "Готово") && done && showing(done.Get()),
         "'Готово' shows, with its event");
 
+  g_events.clear();
   press("повторить");
-  const std::string cleared = verdicts(kEntries);
+  bool at_zero = true;
+  for (const auto& [meter, found] : read_meters("'повторить'"))
+    at_zero = at_zero && found && found->reading == 0;
+  check(at_zero, "'повторить' puts every needle at zero");
+  const std::string cleared = verdicts(entries);
   check(cleared.find("верно") == std::string::npos &&
             cleared.find("ошибка") == std::string::npos,
         "'повторить' clears every verdict");
@@ -446,9 +591,13 @@ int main(int argc, char** argv) {
             g_frame,
         "the window's accessible object");
   if (!g_frame) return 1;
-  check_tree(argv[1]);
+  const std::vector<Lines> expected = sections(argv[1]);
+  check(expected.size() == 2 && !expected[0].empty(),
+        std::string("read the two parts of ") + argv[1]);
+  if (expected.size() != 2) return 1;
+  check_tree(expected[0]);
   check_pages();
-  do_lab();
+  do_lab(expected[1]);
   std::printf("%d failure(s)\n", g_failures);
   std::fflush(stdout);
   if (g_failures == 0) press("выход");  // leaves the program

@@ -1,14 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader finds it, read and driven through AT-SPI
-alone (pyatspi): the tree against the expected dump, which page's controls
-are showing, the switch's checked state, and a whole lab done by actions and
-editable text, with the events a reader follows at each step.
+alone (pyatspi): the tree against the expected dump, at the start and on the
+task page with the switch closed, which page's controls are showing, the
+switch's checked state, and a whole lab done by actions and editable text,
+with the events a reader follows at each step. The pupil's readings and
+division values are worked out from what the meters' descriptions say of
+their scales and needles, as a blind pupil would.
 
 Usage: atspi_lab.py EXPECTED_TREE [DUMP_OUT]; exit status 0 when all holds.
 """
 import difflib
+import re
 import sys
 import time
+from decimal import Decimal
+from fractions import Fraction
 
 import pyatspi
 from gi.repository import GLib
@@ -27,21 +33,16 @@ PAGES = {
 PROMPT = "Результаты измерений и вычислений занесите в таблицу"
 SHOWN_LATER = {PROMPT, "Готово"}
 
-# The lab: each field's name, what is typed into it, what it then holds.
-ENTRIES = [
-    ("Цена деления амперметра", "0.1", "0,1"),
-    ("Цена деления вольтметра", "0,5", "0,5"),
-    ("I1, А", "1.6", "1,6"),
-    ("I2, А", "0,4x", "0,4"),  # the filter drops the letter
-    ("I, А", "2,0", "2,0"),  # wrong: only "2" counts
-    ("U, В", "5", "5"),
-    ("R1, Ом", "3,125", "3,125"),
-    ("R2, Ом", "12,5", "12,5"),
-    ("R, Ом", "2,5", "2,5"),
-]
-DIVISION = ENTRIES[:2]
-TABLE = ENTRIES[2:]
-WRONG = "I, А"
+TASK_PAGE = PAGES["задание"]
+# The meters, by name, and the field each one's reading goes into.
+METERS = {"амперметр А1": "I1, А", "амперметр А2": "I2, А",
+          "амперметр А": "I, А", "вольтметр": "U, В"}
+# What a meter's description says: its scale, and its needle's division.
+METER_WORDS = re.compile(r"шкала от 0 до ([0-9,]+) (\S+), ([0-9]+) делени[еяй]; "
+                         r"стрелка на (?:нуле|([0-9]+)-м делении)$")
+DIVISION_FIELDS = ["Цена деления амперметра", "Цена деления вольтметра"]
+TABLE_FIELDS = ["I1, А", "I2, А", "I, А", "U, В", "R1, Ом", "R2, Ом", "R, Ом"]
+WRONG = "I, А"  # typed first with a trailing zero, which is wrong
 # The two "проверить" buttons, told apart by their descriptions.
 CHECK_DIVISION = "Цена деления"
 CHECK_TABLE = "Результаты измерений и вычислений"
@@ -72,10 +73,71 @@ def walk(acc, depth=0):
         yield from walk(child, depth + 1)
 
 
-def dump(root):
+def dump(root, depth=0):
     return [f"{'  ' * d}{a.getRoleName()} | {a.name}"
             + (f" | {a.description}" if a.description else "")
-            for d, a in walk(root)]
+            for d, a in walk(root, depth)]
+
+
+def sections(expected_file):
+    """The expected dump's parts, as lines starting with # part them."""
+    parts = [[]]
+    with open(expected_file, encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            if not line.startswith("#"):
+                parts[-1].append(line)
+            elif parts[-1]:
+                parts.append([])
+    return parts
+
+
+def compare(lines, expected, what):
+    check(lines == expected, what)
+    sys.stdout.writelines(l + "\n" for l in difflib.unified_diff(
+        expected, lines, "expected", "read", lineterm=""))
+
+
+def as_written(value):
+    """An exact decimal as the page writes it: a comma, no trailing zeros."""
+    d = Decimal(value.numerator) / Decimal(value.denominator)
+    return format(d.normalize(), "f").replace(".", ",")
+
+
+def read_meter(description):
+    """What a pupil finds on a meter from its description: the division
+    value (full scale over the divisions) and the reading (the needle's
+    division times it), or None for words that say neither."""
+    m = METER_WORDS.match(description)
+    if not m:
+        return None
+    full, _, divisions, needle = m.groups()
+    value = Fraction(full.replace(",", ".")) / int(divisions)
+    return value, value * int(needle or 0)
+
+
+def lab_entries(readings):
+    """The lab from the meters' readings: each field's name, what is typed
+    into it, what it then holds; some typed the way the filter mends."""
+    ammeter = readings["амперметр А1"][0]
+    voltmeter = readings["вольтметр"][0]
+    current = {METERS[m]: r for m, (_, r) in readings.items()}
+    u = current["U, В"]
+    values = {"Цена деления амперметра": ammeter,
+              "Цена деления вольтметра": voltmeter, **current,
+              "R1, Ом": u / current["I1, А"], "R2, Ом": u / current["I2, А"],
+              "R, Ом": u / current["I, А"]}
+    entries = []
+    for name in DIVISION_FIELDS + TABLE_FIELDS:
+        held = as_written(values[name])
+        typed = held
+        if name in ("Цена деления амперметра", "I1, А"):
+            typed = held.replace(",", ".")  # the filter makes a comma of it
+        elif name == "I2, А":
+            typed = held + "x"  # the filter drops the letter
+        elif name == WRONG:
+            held = typed = held + ("0" if "," in held else ",0")
+        entries.append((name, typed, held))
+    return entries
 
 
 def pump(until=lambda: False, seconds=10):
@@ -140,22 +202,16 @@ def showing(name, role=None):
 
 
 def verdicts(fields):
-    return {n: named(n, "text").description for n, _, _ in fields}
+    return {n: named(n, "text").description for n in fields}
 
 
-def check_tree(expected_file, dump_file):
+def check_tree(expected):
     """The tree: roles, names and descriptions as expected, each text once."""
     lines = dump(FRAME)
-    if dump_file:
-        with open(dump_file, "w", encoding="utf-8") as out:
-            out.write("\n".join(lines) + "\n")
-    with open(expected_file, encoding="utf-8") as f:
-        expected = f.read().splitlines()
-    check(lines == expected, "tree matches " + expected_file)
-    sys.stdout.writelines(l + "\n" for l in difflib.unified_diff(
-        expected, lines, "expected", "read", lineterm=""))
+    compare(lines, expected, "tree matches the expected dump")
     check(FRAME.getRoleName() == "frame" and FRAME.name == WINDOW,
           "the window is a frame named by its caption")
+    return lines
 
 
 def check_pages():
@@ -180,8 +236,22 @@ def check_pages():
           "speed buttons never take the focus, the bar's buttons do")
 
 
-def do_lab():
-    """The lab, through actions and editable text alone."""
+def read_meters(what):
+    """Each meter's description, heard as it changed, and what it says."""
+    found = {}
+    for meter in METERS:
+        description = named(meter, "image").description
+        found[meter] = read_meter(description)
+        check(found[meter] is not None and
+              heard("object:property-change:accessible-description", meter,
+                    data=description),
+              f"{what}: '{meter}' says '{description}', with its event")
+    return found
+
+
+def do_lab(expected_closed):
+    """The lab, through actions and editable text alone; returns the task
+    page's dump with the switch closed."""
     press("задание")
     check("checked" not in states(named("ключ", "check box")), "the switch starts open")
     events.clear()
@@ -190,7 +260,13 @@ def do_lab():
           "checked" in states(named("ключ")), "Press closes the switch: checked")
     check(heard_shown(PROMPT) and showing(PROMPT),
           "the prompt shows, with its events")
-    for name, typed, held in ENTRIES:
+    closed = dump(named(TASK_PAGE, "panel"), 1)
+    compare(closed, expected_closed, "the task page, switch closed, matches")
+    readings = read_meters("closed")
+    if None in readings.values():
+        return closed
+    entries = lab_entries(readings)
+    for name, typed, held in entries:
         field = named(name, "text")
         field.queryEditableText().insertText(0, typed, len(typed))
         text = field.queryText().getText(0, -1)
@@ -198,36 +274,42 @@ def do_lab():
 
     events.clear()
     press("проверить", description=CHECK_DIVISION)
-    check(set(verdicts(DIVISION).values()) == {"верно"},
-          f"division values judged: {verdicts(DIVISION)}")
+    check(set(verdicts(DIVISION_FIELDS).values()) == {"верно"},
+          f"division values judged: {verdicts(DIVISION_FIELDS)}")
     press("проверить", description=CHECK_TABLE)
-    table = verdicts(TABLE)
-    check(table == {n: "ошибка" if n == WRONG else "верно" for n, _, _ in TABLE},
+    table = verdicts(TABLE_FIELDS)
+    check(table == {n: "ошибка" if n == WRONG else "верно" for n in TABLE_FIELDS},
           f"table judged: {table}")
     check(heard("object:property-change:accessible-description", WRONG,
                 data="ошибка"),
           f"description change event for '{WRONG}', with the new text")
     colours = {n: named(n, "text").queryText().getAttributeValue(0, "fg-color")
-               for n, _, _ in TABLE}
-    check(colours == {n: "255,0,0" if n == WRONG else "0,128,0" for n, _, _ in TABLE},
+               for n in TABLE_FIELDS}
+    check(colours == {n: "255,0,0" if n == WRONG else "0,128,0" for n in TABLE_FIELDS},
           f"the text's colour as attribute: {colours}")
     check(not showing("Готово"), "no 'Готово' yet")
 
     field = named(WRONG, "text")
+    right = as_written(readings["амперметр А"][1])
     field.queryEditableText().deleteText(0, field.queryText().characterCount)
-    field.queryEditableText().insertText(0, "2", 1)
+    field.queryEditableText().insertText(0, right, len(right))
     events.clear()
     press("проверить", description=CHECK_TABLE)
     check(named(WRONG, "text").description == "верно", f"'{WRONG}' right now")
     check(heard_shown("Готово") and showing("Готово"),
           "'Готово' shows, with its events")
 
+    events.clear()
     press("повторить")
-    check(set(verdicts(ENTRIES).values()) == {""}, "'повторить' clears every verdict")
+    check(all(r == (r[0], 0) for r in read_meters("'повторить'").values()),
+          "'повторить' puts every needle at zero")
+    check(set(verdicts(DIVISION_FIELDS + TABLE_FIELDS).values()) == {""},
+          "'повторить' clears every verdict")
     check("checked" not in states(named("ключ")), "'повторить' opens the switch")
     check(not showing("Готово"), "'повторить' hides 'Готово'")
     press("выход")
     check(showing("Лабораторная работа", "panel"), "'выход' shows the title page")
+    return closed
 
 
 def main():
@@ -241,9 +323,17 @@ def main():
                  "object:state-changed:checked",
                  "object:property-change:accessible-description"):
         pyatspi.Registry.registerEventListener(on_event, kind)
-    check_tree(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else None)
+    expected = sections(sys.argv[1])
+    if len(expected) != 2:
+        print(f"FAIL {sys.argv[1]} has {len(expected)} part(s), not 2")
+        return 1
+    at_start = check_tree(expected[0])
     check_pages()
-    do_lab()
+    closed = do_lab(expected[1])
+    if len(sys.argv) > 2:  # the dump as read, in the expected file's form
+        with open(sys.argv[2], "w", encoding="utf-8") as out:
+            out.write("\n".join(at_start + ["# The task page with the switch closed:"]
+                                + closed) + "\n")
     if not failures:
         press("выход")  # leaves the program; the caller checks its exit
     print(f"{len(failures)} failure(s)")
