@@ -3,7 +3,8 @@
 // backends: moving one edge, changing only the font's colour, finding a
 // control by name, a label laying itself out again when its text or font
 // changes, the order Tab walks a parent's windowed children in, an image
-// taking another's picture, and the form's destroy step run once. Each
+// taking another's picture, the form's destroy step run once, and a
+// control settling what it left for later. Each
 // backend defines the rest (bounds, text, fonts, drawing) itself.
 #include <algorithm>
 #include <climits>
@@ -35,6 +36,15 @@ TControl* TWinControl::FindControl(const std::string& name) const {
       if (TControl* found = win->FindControl(name)) return found;
   }
   return nullptr;
+}
+
+void TWinControl::SettleContent(bool shown_only) const {
+  for (const auto& child : children_) {
+    const auto* win = dynamic_cast<const TWinControl*>(child.get());
+    if (shown_only && win && win->Width() == 0) continue;
+    child->Settle();
+    if (win) win->SettleContent(shown_only);
+  }
 }
 
 void TLabel::SetText(const std::string& text) {

@@ -71,7 +71,7 @@ RECT screen_rect(const TControl& c) {
   const VisiblePart part = accessible_visible_part(c);
   RECT r{part.left, part.top, part.right, part.bottom};
   POINT corner{0, 0};
-  ClientToScreen(hwnd_of(form_of(c)), &corner);
+  ClientToScreen(native_hwnd(form_of(c)), &corner);
   OffsetRect(&r, corner.x, corner.y);
   return r;
 }
@@ -141,7 +141,7 @@ class Accessible final : public IAccessible, public IOleWindow {
     if (!out) return E_POINTER;
     if (!control_) return CO_E_OBJNOTCONNECTED;
     *out = control_->IsWindowed() ? hwnd_of(*control_)
-                                  : parent_hwnd(control_->Parent());
+                                  : hwnd_of(*control_->Parent());
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override {
@@ -160,7 +160,7 @@ class Accessible final : public IAccessible, public IOleWindow {
     }
     // The form's client area lies in its window, the system's object.
     return AccessibleObjectFromWindow(
-        hwnd_of(*control_), static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+        native_hwnd(*control_), static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
         reinterpret_cast<void**>(out));
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* out) override {
@@ -435,17 +435,20 @@ Accessible* object_for(TControl& control) {
 }
 
 // The window and child number that name a control in an event: its own
-// window, or for a graphic control its parent's and its number there.
+// window, or for a graphic control its parent's and its number there. A
+// control whose window is not made yet has been handed to no reader (the
+// first request for an object makes every window), so none is told.
 void notify(const TControl& c, DWORD event) {
   if (c.IsWindowed()) {
-    NotifyWinEvent(event, hwnd_of(c), OBJID_CLIENT, CHILDID_SELF);
+    if (HWND own = native_hwnd(c))
+      NotifyWinEvent(event, own, OBJID_CLIENT, CHILDID_SELF);
     return;
   }
-  if (!c.Parent()) return;
+  if (!c.Parent() || !native_hwnd(*c.Parent())) return;
   const std::vector<TControl*> kids = accessible_children(*c.Parent());
   const auto at = std::find(kids.begin(), kids.end(), &c);
   if (at != kids.end())
-    NotifyWinEvent(event, hwnd_of(*c.Parent()), OBJID_CLIENT,
+    NotifyWinEvent(event, native_hwnd(*c.Parent()), OBJID_CLIENT,
                    static_cast<LONG>(at - kids.begin()) + 1);
 }
 
