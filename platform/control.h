@@ -231,10 +231,10 @@ class TWinControl : public TControl {
   // after its first frame.
   void SettleContent(bool shown_only = false) const;
 
-  // Makes the toolkit's part of the peers (see platform/peer_rule.cpp):
-  // of this control's children, in creation order, this control's own
-  // first; of everything inside that the pupil could see, leaving the
-  // content of frames 0 wide for later; or of everything inside.
+  // Makes the toolkit's part of the peers (see platform/peer_rule.cpp),
+  // this control's own first: of its children; of everything inside it
+  // that the pupil could see, frames 0 wide and their content left for
+  // later; or of everything inside it.
   void BuildChildren() const;
   void BuildShownContent() const;
   void BuildAllContent() const;
@@ -243,8 +243,9 @@ class TWinControl : public TControl {
   using TControl::TControl;
 
  private:
+  friend class TControl;
   void Adopt(std::unique_ptr<TControl> child);
   std::vector<std::unique_ptr<TControl>> children_;
   bool double_buffered_ = false;
-  mutable bool children_built_ = false;
+  mutable bool content_open_ = false;  // its children have begun to get theirs
 };

@@ -190,15 +190,18 @@ std::size_t WithWidgets(const TWinControl& page) {
   return made;
 }
 
-// The window makes the widgets of what it shows; a hidden page's come when
-// it is first shown, and until then its controls read as they will show.
+// The window makes the widgets of what it shows; a hidden page's frame and
+// content get theirs when it is first shown, and until then its controls
+// read as they will show.
 TEST_F(WindowTest,
        AHiddenPagesWidgetsComeWhenItShowsAndItReadsTheSameMeanwhile) {
   platform::set_screen_size_override(std::pair{1920, 1080});
   Application.CreateForm(mainForm);
   TmainForm& f = form();
   f.ShowCentered();
-  EXPECT_EQ(WithWidgets(f), f.Controls().size()) << "the bar and the frames";
+  for (const auto& c : f.Controls())
+    EXPECT_EQ(platform::native_widget(*c) != nullptr, c->Width() > 0)
+        << c->Name() << ": the bar and the title page only";
   EXPECT_EQ(WithWidgets(*f.GB0), f.GB0->Controls().size());
   for (const TGroupBox* hidden : {f.GB1, f.GB2, f.GB3})
     EXPECT_EQ(WithWidgets(*hidden), 0u) << hidden->Name();
@@ -208,6 +211,9 @@ TEST_F(WindowTest,
   for (const auto& c : f.GB2->Controls()) before.push_back(Read(*c));
 
   f.Btn_exp1->Click();
+  ASSERT_NE(platform::native_widget(*f.GB2), nullptr);
+  EXPECT_EQ(platform::native_widget(*f.GB2)->geometry(),
+            QRect(8, 8, page_width, 690));
   ASSERT_EQ(WithWidgets(*f.GB2), f.GB2->Controls().size());
   for (std::size_t i = 0; i < before.size(); ++i) {
     const TControl& c = *f.GB2->Controls()[i];
@@ -215,7 +221,7 @@ TEST_F(WindowTest,
     EXPECT_EQ(Shown(c), before[i]) << c.Name();
   }
   for (const TGroupBox* hidden : {f.GB1, f.GB3})
-    EXPECT_EQ(WithWidgets(*hidden), 0u) << hidden->Name();
+    EXPECT_EQ(platform::native_widget(*hidden), nullptr) << hidden->Name();
 }
 
 }  // namespace

@@ -40,14 +40,35 @@ void push_caption(QWidget* w, const std::string& text) {
   if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(q);
 }
 
+// Of the siblings whose widgets are made, the lowest one that stacks above
+// this control: graphic controls stack in creation order below every
+// windowed one, windowed ones in creation order. nullptr: it goes on top.
+// A widget made after its siblings thus takes the place (and, as the
+// toolkit keeps its children in stacking order, the place in the
+// accessible tree) it would have had if made with its control.
+const TControl* lowest_made_above(const TControl& control) {
+  const TControl* first_windowed = nullptr;
+  bool after = false;
+  for (const auto& sibling : control.Parent()->Controls()) {
+    const TControl* s = sibling.get();
+    if (s == &control) {
+      after = true;
+      continue;
+    }
+    if (!s->HasNativePeer()) continue;
+    if (after && s->IsWindowed() == control.IsWindowed()) return s;
+    if (s->IsWindowed() && !first_windowed) first_windowed = s;
+  }
+  return control.IsWindowed() ? nullptr : first_windowed;
+}
+
 QWidget* parent_widget(const TControl& control) {
   return platform::native_widget(*control.Parent());
 }
 
 // Takes a control's new widget: its name, bounds, font, cursor and caption
 // from the control, its accessible interface, and its place among its
-// siblings (a graphic control below every windowed one). Shown by `show`,
-// once the kind has set the rest.
+// siblings. Shown by `show`, once the kind has set the rest.
 void adopt_widget(TControl& control, QWidget* w) {
   platform::Peer& p = control.peer();
   p.set_widget(w);
@@ -57,15 +78,8 @@ void adopt_widget(TControl& control, QWidget* w) {
   push_font(w, control.Font());
   push_cursor(w, control.Cursor());
   push_caption(w, control.Text());
-  if (!control.IsWindowed()) {
-    for (const auto& sibling : control.Parent()->Controls()) {
-      if (sibling.get() != &control && sibling->IsWindowed() &&
-          sibling->HasNativePeer()) {
-        w->stackUnder(platform::native_widget(*sibling));
-        break;
-      }
-    }
-  }
+  if (const TControl* above = lowest_made_above(control))
+    w->stackUnder(platform::native_widget(*above));
 }
 
 void show(const TControl& control) {

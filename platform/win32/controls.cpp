@@ -30,13 +30,44 @@ HWND create_child(const wchar_t* window_class, DWORD style, DWORD ex_style,
       0, parent_hwnd(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
-// Makes a windowed control's window from its settings: bounds, font and
-// text; the caller shows it once it has set the rest.
+// The system stacks a parent's child windows in the order they are made.
+// A window made after a sibling that comes later in creation order is moved
+// next to the first such sibling, on the side of the siblings made before
+// it, where it would be had it been made in its turn.
+void place_window(const TControl& control, HWND hwnd) {
+  const TControl* later = nullptr;
+  bool past = false;
+  for (const auto& sibling : control.Parent()->Controls()) {
+    if (sibling.get() == &control) {
+      past = true;
+    } else if (past && sibling->IsWindowed() && sibling->HasNativePeer()) {
+      later = sibling.get();
+      break;
+    }
+  }
+  if (!later) return;
+  HWND next = native_hwnd(*later);
+  // The newest window went on top or at the bottom: later ones are above
+  // earlier ones, or below them.
+  const bool newest_on_top = GetWindow(hwnd, GW_HWNDFIRST) == hwnd;
+  HWND insert_after = next;
+  if (!newest_on_top) {
+    HWND above_next = GetWindow(next, GW_HWNDPREV);
+    insert_after = above_next ? above_next : HWND_TOP;
+  }
+  SetWindowPos(hwnd, insert_after, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// Makes a windowed control's window from its settings: place among its
+// siblings, bounds, font and text; the caller shows it once it has set the
+// rest.
 void make_window(TControl& control, const wchar_t* window_class, DWORD style,
                  DWORD ex_style, const std::string& text) {
   Peer& p = control.peer();
   p.hwnd = create_child(window_class, style, ex_style, control.Parent());
   bind_window(p.hwnd, &control);
+  place_window(control, p.hwnd);
   SetWindowPos(p.hwnd, nullptr, p.bounds.left, p.bounds.top,
                p.bounds.right - p.bounds.left, p.bounds.bottom - p.bounds.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
