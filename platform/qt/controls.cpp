@@ -246,25 +246,6 @@ void TLabel::MakeNativePeer() {
   show(*this);
 }
 
-void TLabel::Settle() const {
-  if (!fit_pending_) return;
-  fit_pending_ = false;
-  LayOut();
-}
-
-// Lays the label out now if the pupil could see it, else when it settles:
-// before the window is first shown, or while its page is 0 wide.
-void TLabel::Fit() const {
-  if (!fit_ready_) return;
-  const TControl* form = this;
-  while (form->Parent()) form = form->Parent();
-  bool hidden = !platform::native_widget(*form)->isVisible();
-  for (const TWinControl* p = Parent(); p && !hidden; p = p->Parent())
-    hidden = p->Width() == 0;
-  fit_pending_ = hidden;
-  if (!hidden) LayOut();
-}
-
 // Sets the text into lines (see text_layout.h) and, with auto_size, takes
 // their size: a wrapping label keeps its width, any label takes the height
 // of its lines in the original face's line height.

@@ -104,9 +104,16 @@ void TControl::ApplyCommon(const ControlProps& props) {
   SetVisible(props.visible);
 }
 
-int TControl::Left() const { return peer_->bounds.left; }
-int TControl::Top() const { return peer_->bounds.top; }
+int TControl::Left() const {
+  Settle();
+  return peer_->bounds.left;
+}
+int TControl::Top() const {
+  Settle();
+  return peer_->bounds.top;
+}
 int TControl::Width() const {
+  Settle();
   if (!parent_ && peer_->hwnd) {  // the form: its client area
     RECT r{};
     GetClientRect(peer_->hwnd, &r);
@@ -115,6 +122,7 @@ int TControl::Width() const {
   return peer_->bounds.right - peer_->bounds.left;
 }
 int TControl::Height() const {
+  Settle();
   if (!parent_ && peer_->hwnd) {
     RECT r{};
     GetClientRect(peer_->hwnd, &r);
@@ -236,13 +244,6 @@ TLabel::TLabel(TWinControl* parent, const ControlProps& props)
   // Laid out once, with font and caption both set.
   fit_ready_ = true;
   Fit();
-}
-
-// Nothing is left for later here: a label sets its lines at once.
-void TLabel::Settle() const {}
-
-void TLabel::Fit() const {
-  if (fit_ready_) LayOut();
 }
 
 // Sets the text into lines (see text_layout.h) and, with auto_size, takes

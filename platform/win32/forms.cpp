@@ -164,6 +164,7 @@ void TForm::ShowCentered() {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   BuildShownContent();
+  SettleContent(/*shown_only=*/true);
   peer().visible = true;
   ShowWindow(hwnd, SW_SHOW);
   UpdateWindow(hwnd);
