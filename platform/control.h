@@ -158,8 +158,8 @@ class TControl : public TObject {
 
   // Whether the toolkit's part of the peer (its widget or window) exists.
   bool HasNativePeer() const { return native_made_; }
-  // Makes it now if it does not exist yet, together with those of the
-  // parent's other children (see platform/peer_rule.cpp).
+  // Makes it now if it does not exist yet, its parents' first (see
+  // platform/peer_rule.cpp).
   void EnsureNativePeer() const;
 
  protected:
@@ -227,8 +227,8 @@ class TWinControl : public TControl {
   // Settles every control inside this one (see TControl::Settle), or with
   // shown_only those outside frames that are 0 wide. A frame does it when
   // it widens from 0, before its content can be drawn; the window does it
-  // for what it shows before it is first shown, and for everything right
-  // after its first frame.
+  // for what it shows before it is first shown (and the Qt window for
+  // everything right after its first frame).
   void SettleContent(bool shown_only = false) const;
 
   // Makes the toolkit's part of the peers (see platform/peer_rule.cpp),
