@@ -224,4 +224,25 @@ TEST_F(WindowTest,
     EXPECT_EQ(platform::native_widget(*hidden), nullptr) << hidden->Name();
 }
 
+// Tab walks every field of the window, a hidden page's too, as the old
+// library does: moving the focus makes the widgets it needs.
+TEST_F(WindowTest, TabEntersTheFieldsOfAPageNotShownYet) {
+  platform::set_screen_size_override(std::pair{1920, 1080});
+  Application.CreateForm(mainForm);
+  TmainForm& f = form();
+  f.ShowCentered();
+  QWidget* w = platform::native_widget(f);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_EQ(platform::native_widget(*f.Edit1), nullptr);
+  const TWinControl* const chain[] = {f.Btn_tit,  f.Btn_teor,  f.Btn_exp1,
+                                      f.Btn_vopr, f.Btn_close, f.Edit1,
+                                      f.Edit2};
+  for (const TWinControl* c : chain) {
+    QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    EXPECT_TRUE(c->Focused()) << c->Name();
+  }
+  EXPECT_EQ(f.GB2->Width(), 0) << "Tab shows no page";
+}
+
 }  // namespace
