@@ -165,11 +165,14 @@ void TControl::SetText(const std::string& text) {
 
 void TControl::SetFont(const TFont& font) {
   font_ = font;
-  const auto handle = reinterpret_cast<WPARAM>(platform::font_handle(font));
-  // A new colour alone needs no new font.
-  if (peer_->hwnd && static_cast<WPARAM>(
-                         SendMessageW(peer_->hwnd, WM_GETFONT, 0, 0)) != handle)
-    SendMessageW(peer_->hwnd, WM_SETFONT, handle, FALSE);
+  // A window gets its font when it is made; a new colour alone needs no
+  // new font.
+  if (peer_->hwnd) {
+    const auto handle = reinterpret_cast<WPARAM>(platform::font_handle(font));
+    if (static_cast<WPARAM>(SendMessageW(peer_->hwnd, WM_GETFONT, 0, 0)) !=
+        handle)
+      SendMessageW(peer_->hwnd, WM_SETFONT, handle, FALSE);
+  }
   FontChanged();
   platform::invalidate(*this);
 }
