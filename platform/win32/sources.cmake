@@ -12,6 +12,8 @@ set(PLATFORM_WIN32_SOURCES
   platform/win32/forms.cpp
   platform/win32/accessibility.cpp
   platform/win32/display_mode.cpp
+  platform/win32/primary_display.h
+  platform/win32/primary_display.cpp
   platform/win32/screen_metrics.cpp
   platform/win32/session.cpp
 )
