@@ -79,8 +79,8 @@ void TApplication::CloseOnEndRequests() {
 
 void platform::end_session(TForm& form, bool ending) {
   if (!ending || Application.MainForm() != &form) return;
-  form.DoDestroy();
   form.Close();
+  form.DoDestroy();
 }
 
 std::optional<platform::DisplaySize> platform::system_kept_display_size() {
