@@ -11,9 +11,9 @@
 #     Wine's end of every process without cleanup, wineboot --kill:
 #     TerminateProcess, no message): the screen stays 1600x900; the next
 #     start records the stored 1920x1080, and its close (Esc) brings it
-#     back. (wineboot --kill --shutdown ends Wine's desktop process too,
-#     and the next one takes the screen it finds, 1600x900, for the stored
-#     mode, as if the machine had started at that size: not a case here.);
+#     back. Not here: wineboot --kill --shutdown, which ends Wine's
+#     desktop process too; the next start then finds 1600x900 stored and
+#     asks for that back;
 #   taskkill without /f (WM_CLOSE to the window): as the close box, also
 #     just as a second copy starts (whatever runs is closed);
 #   the session's end, Wine's logoff and shutdown with cleanup (wineboot
