@@ -26,6 +26,8 @@ test_packages=(
   dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   x11-xkb-utils
   valgrind
+  # The leaving benchmark's window manager (benchmarks/run_leave.sh).
+  twm
   # The Windows program (tools/windows/): its libraries built from Debian's
   # sources, its zip for schools, and its tests under Wine.
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix nasm zip

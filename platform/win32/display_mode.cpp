@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Display settings on Windows: the requests the layer's recording front
-// passes on go to user32's own ChangeDisplaySettingsA. The layer's record
-// has the system's layout byte for byte, so it is copied into windows.h's
-// DEVMODEA as it stands.
+// passes on go to user32's ChangeDisplaySettingsExA for the primary display
+// by its device name, which is what ChangeDisplaySettingsA does with the
+// same mode and flags; naming it keeps any other display out of the
+// request. The layer's record has the system's layout byte for byte, so it
+// is copied into windows.h's DEVMODEA as it stands.
 #include <cstring>
 
 #include "platform/display_settings.h"
 #include "platform/win32/peer.h"
+#include "platform/win32/primary_display.h"
 
 static_assert(sizeof(platform::DEVMODEA) == sizeof(::DEVMODEA));
 static_assert(offsetof(platform::DEVMODEA, dmSize) ==
@@ -24,5 +27,7 @@ platform::LONG platform::system_change_display(const DEVMODEA& mode,
                                                DWORD flags) {
   ::DEVMODEA system{};
   std::memcpy(&system, &mode, sizeof system);
-  return static_cast<LONG>(::ChangeDisplaySettingsA(&system, flags));
+  const std::string primary = primary_display_name();
+  return static_cast<LONG>(::ChangeDisplaySettingsExA(
+      display_name_for_calls(primary), &system, nullptr, flags, nullptr));
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The primary screen's size on Windows, in the display's own pixels: the
-// width and height of the mode in force (EnumDisplaySettings with
-// ENUM_CURRENT_SETTINGS), which follow a display-mode change at once. This
+// width and height of the primary display's mode in force
+// (EnumDisplaySettings with ENUM_CURRENT_SETTINGS), which follow a
+// display-mode change at once. This
 // is the size the program records to ask for again at its close, so it must
 // be the mode itself: the system metrics are scaled for programs that
 // Windows treats as unaware of the desktop's scale (1280 × 720 for
@@ -10,11 +11,14 @@
 #include <windows.h>
 
 #include "platform/system_screen.h"
+#include "platform/win32/primary_display.h"
 
 std::pair<int, int> platform::system_screen_size() {
-  DEVMODEW mode{};
+  DEVMODEA mode{};
   mode.dmSize = sizeof mode;
-  if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) &&
+  const std::string primary = primary_display_name();
+  if (EnumDisplaySettingsA(display_name_for_calls(primary),
+                           ENUM_CURRENT_SETTINGS, &mode) &&
       mode.dmPelsWidth > 0 && mode.dmPelsHeight > 0)
     return {static_cast<int>(mode.dmPelsWidth),
             static_cast<int>(mode.dmPelsHeight)};

@@ -2,8 +2,8 @@
 // The program's place on a Windows desktop: one copy per desktop (a second
 // start shows the running copy's window and ends), the ends that come from
 // outside the window turned into the form's own close, and the display
-// size the system keeps for the desktop. What the display keeps and when
-// is decided in display_memory.h; here it is only read.
+// size the system keeps for the primary display. What the display keeps and
+// when is decided in display_memory.h; here it is only read.
 //
 // The system keeps the desktop's own mode in the registry: a change made
 // with flags 0, as this program makes it, does not overwrite it. So after
@@ -17,6 +17,7 @@
 #include "platform/display_settings.h"
 #include "platform/forms.h"
 #include "platform/win32/peer.h"
+#include "platform/win32/primary_display.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ void TApplication::CloseOnEndRequests() {
 
 void platform::end_session(TForm& form, bool ending) {
   if (!ending || Application.MainForm() != &form) return;
-  form.DoDestroy();
   form.Close();
+  form.DoDestroy();
 }
 
 std::optional<platform::DisplaySize> platform::system_kept_display_size() {
@@ -87,8 +88,10 @@ std::optional<platform::DisplaySize> platform::system_kept_display_size() {
   stored.dmSize = sizeof stored;
   ::DEVMODEA now{};
   now.dmSize = sizeof now;
-  if (!EnumDisplaySettingsA(nullptr, ENUM_REGISTRY_SETTINGS, &stored) ||
-      !EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &now) ||
+  const std::string primary = primary_display_name();
+  const char* display = display_name_for_calls(primary);
+  if (!EnumDisplaySettingsA(display, ENUM_REGISTRY_SETTINGS, &stored) ||
+      !EnumDisplaySettingsA(display, ENUM_CURRENT_SETTINGS, &now) ||
       (stored.dmPelsWidth == now.dmPelsWidth &&
        stored.dmPelsHeight == now.dmPelsHeight))
     return std::nullopt;

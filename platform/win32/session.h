@@ -7,8 +7,9 @@ class TForm;
 namespace platform {
 
 // WM_ENDSESSION at the form. When the session really ends (`ending`), the
-// process may be ended as soon as the message returns: the form's
-// OnDestroy runs now, and the form closes as its close box closes it.
+// process may be ended as soon as the message returns: the form closes as
+// its close box closes it (the window leaves the screen first), and its
+// OnDestroy runs now rather than after the message loop.
 void end_session(TForm& form, bool ending);
 
 }  // namespace platform

@@ -14,6 +14,8 @@ set(PLATFORM_WIN32_SOURCES
   platform/win32/reader_libraries.h
   platform/win32/reader_libraries.cpp
   platform/win32/display_mode.cpp
+  platform/win32/primary_display.h
+  platform/win32/primary_display.cpp
   platform/win32/screen_metrics.cpp
   platform/win32/session.cpp
 )

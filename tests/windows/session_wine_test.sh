@@ -7,13 +7,21 @@
 #   a second copy while the first runs: it ends at once with status 0 and
 #     no window of its own, the screen stays 1600x900, the first goes on
 #     and its "выход" twice brings 1920x1080 back;
-#   the program ended hard (kill -9 of its process, taskkill /f): the
-#     screen stays 1600x900; the next start records the stored 1920x1080,
-#     and its close (Esc) brings it back;
+#   the program ended hard (kill -9 of its process, taskkill /f, and
+#     Wine's end of every process without cleanup, wineboot --kill:
+#     TerminateProcess, no message): the screen stays 1600x900; the next
+#     start records the stored 1920x1080, and its close (Esc) brings it
+#     back. Not here: wineboot --kill --shutdown, which ends Wine's
+#     desktop process too; the next start then finds 1600x900 stored and
+#     asks for that back;
 #   taskkill without /f (WM_CLOSE to the window): as the close box, also
 #     just as a second copy starts (whatever runs is closed);
-#   the session's end (wineboot --end-session: WM_QUERYENDSESSION, then
-#     WM_ENDSESSION, then the processes are ended): 1920x1080.
+#   the session's end, Wine's logoff and shutdown with cleanup (wineboot
+#     --end-session, --shutdown --end-session and --end-session --kill:
+#     WM_QUERYENDSESSION to every top-level window, then WM_ENDSESSION,
+#     then the processes still running are ended): 1920x1080. wineboot
+#     --shutdown alone sends nothing and ends nothing (it only skips
+#     wineboot's start-up work): the program runs on at 1600x900.
 # With X_TEST_SHOTS=DIR the screen after the second copy is kept in DIR.
 # Usage: session_wine_test.sh BUILD PROGRAM.exe
 source "$(dirname "$0")/../x11/x_session.sh"
@@ -52,21 +60,30 @@ press_button "выход"
 expect_program_exit "the first copy: \"выход\" twice"
 expect_screen_size 1920x1080 "after the first copy's \"выход\""
 
-for way in "kill -9" "taskkill /f"; do
+# Ends the program through Wine's own command and waits for it to end,
+# whatever its status (Windows' taskkill ends it with status 1, Wine's with
+# 0).
+end_with() {  # what, command...
+  local what=$1
+  shift
+  timeout 30 wine "$@" >/dev/null 2>&1 || fail "$what did not run"
+  wait_until 20 sh -c "! kill -0 $PROGRAM_PID" ||
+    fail "$what: the program is still running"
+  wait "$PROGRAM_PID" || true
+  PROGRAM_PID=
+}
+
+for way in "kill -9" "taskkill /f" "wineboot --kill"; do
   start "$way"
   case $way in
     "kill -9")
       kill -9 "$PROGRAM_PID"
       expect_program_exit "kill -9" 137
       ;;
+    "taskkill /f") end_with "$way" taskkill /f /im parallel_lab.exe ;;
     *)
-      timeout 30 wine taskkill /f /im parallel_lab.exe >/dev/null 2>&1 ||
-        fail "taskkill /f did not run"
-      # Windows' taskkill ends it with status 1, Wine's with 0.
-      wait_until 20 sh -c "! kill -0 $PROGRAM_PID" ||
-        fail "taskkill /f: the program is still running"
-      wait "$PROGRAM_PID" || true
-      PROGRAM_PID=
+      read -ra command <<<"$way"
+      end_with "$way" "${command[@]}"
       ;;
   esac
   expect_screen_size 1600x900 "after $way"
@@ -100,13 +117,18 @@ fi
 expect_program_exit "the second copy"
 expect_screen_size 1920x1080 "after both"
 
-start "the session's end"
-press_button "задание"
-timeout 30 wine wineboot --end-session >/dev/null 2>&1 ||
-  fail "wineboot --end-session did not run"
-wait_until 20 sh -c "! kill -0 $PROGRAM_PID" ||
-  fail "the session's end: the program is still running"
-wait "$PROGRAM_PID" || true
-PROGRAM_PID=
-expect_screen_size 1920x1080 "after the session's end"
+for way in "wineboot --end-session" "wineboot --shutdown --end-session" \
+  "wineboot --end-session --kill"; do
+  start "$way"
+  press_button "задание"
+  if [ "$way" = "wineboot --shutdown --end-session" ]; then
+    timeout 30 wine wineboot --shutdown >/dev/null 2>&1 ||
+      fail "wineboot --shutdown did not run"
+    expect_program_running "wineboot --shutdown alone"
+    expect_screen_size 1600x900 "wineboot --shutdown alone"
+  fi
+  read -ra command <<<"$way"
+  end_with "$way" "${command[@]}"
+  expect_screen_size 1920x1080 "after $way"
+done
 echo "PASS"

@@ -90,6 +90,13 @@ add_test(NAME display_mode_wine_144dpi
 set_tests_properties(display_mode_wine_144dpi PROPERTIES
   FIXTURES_REQUIRED wine_prefix_144dpi RESOURCE_LOCK wine_prefix_144dpi
   TIMEOUT 300 SKIP_RETURN_CODE 77 ENVIRONMENT CLIENT_SIZE=1584x756)
+# Two outputs side by side: only the primary changes its mode, the other
+# keeps its own, and both are back after the close. Wine keeps the outputs
+# touching, so with the left one primary the right one moves to its edge.
+wine_x11_test(display_mode_wine_two_outputs display_mode_test.sh xorg-two
+  ${LAB_WINE_PROGRAM} "${LAB_LINUX_BUILD}/tests/send_close_request")
+set_tests_properties(display_mode_wine_two_outputs PROPERTIES ENVIRONMENT
+  "CLIENT_SIZE=1584x765;LEFT_PRIMARY_RUNNING=screen 3520x1080\\; DUMMY0 primary 1600x900+0+0\\; DUMMY1 1920x1080+1600+0\\;")
 # On Xvfb, Wine's ChangeDisplaySettingsA refuses every size: the program goes
 # on at the screen's own.
 wine_x11_test(display_mode_wine_xvfb display_mode_test.sh xvfb
