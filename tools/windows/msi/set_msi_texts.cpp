@@ -9,10 +9,10 @@
 // starting with # are skipped):
 //   _ForceCodepage  CODEPAGE               the database's code page
 //   TABLE  COLUMN  KEY-COLUMN  KEY  TEXT   one cell of an existing row
-//   _SummaryInformation  NAME  VALUE       one summary property: Title,
-//       Subject, Author, Keywords, Comments, Template, RevisionNumber
-//       (the package code), or Created and LastSaved (seconds since 1970,
-//       UTC)
+//   _SummaryInformation  NAME  VALUE       one summary property: Codepage,
+//       Title, Subject, Author, Keywords, Comments, Template,
+//       RevisionNumber (the package code), or Created and LastSaved
+//       (seconds since 1970, UTC)
 // in that order of need: the code page comes first, since it decides how
 // the strings written after it are stored. A key that matches no row, an
 // unknown summary property or a malformed line stops the tool with status
@@ -72,6 +72,14 @@ void check(UINT status, const std::string& what) {
     throw Failure(what + " failed (" + std::to_string(status) + ")");
 }
 
+// A decimal number of a few digits.
+unsigned long long digits(const std::wstring& text, const char* what) {
+  if (text.empty() || text.size() > 12 ||
+      text.find_first_not_of(L"0123456789") != std::wstring::npos)
+    throw Failure(std::string("not ") + what + ": " + narrow(text));
+  return std::stoull(text);
+}
+
 // A handle that is closed when it goes out of scope.
 class Handle {
  public:
@@ -119,9 +127,7 @@ std::vector<std::vector<std::wstring>> read_settings(const wchar_t* path) {
 // _ForceCodepage is imported, not updated: it is no ordinary table. The
 // import reads an archive file, written for it in the temporary folder.
 void force_codepage(MSIHANDLE database, const std::wstring& codepage) {
-  if (codepage.empty() ||
-      codepage.find_first_not_of(L"0123456789") != std::wstring::npos)
-    throw Failure("not a code page: " + narrow(codepage));
+  digits(codepage, "a code page");
   wchar_t folder[MAX_PATH];
   wchar_t file[MAX_PATH];
   if (GetTempPathW(MAX_PATH, folder) == 0 ||
@@ -185,30 +191,31 @@ void set_cell(MSIHANDLE database, const std::vector<std::wstring>& field) {
   check(MsiViewExecute(update.get(), values.get()), "updating " + where);
 }
 
+enum class SummaryType { text, time, number };
+
 struct SummaryProperty {
   const wchar_t* name;
   UINT id;
-  bool is_time;
+  SummaryType type;
 };
 
 constexpr SummaryProperty summary_properties[] = {
-    {L"Title", PID_TITLE, false},
-    {L"Subject", PID_SUBJECT, false},
-    {L"Author", PID_AUTHOR, false},
-    {L"Keywords", PID_KEYWORDS, false},
-    {L"Comments", PID_COMMENTS, false},
-    {L"Template", PID_TEMPLATE, false},
-    {L"RevisionNumber", PID_REVNUMBER, false},
-    {L"Created", PID_CREATE_DTM, true},
-    {L"LastSaved", PID_LASTSAVE_DTM, true},
+    {L"Codepage", PID_CODEPAGE, SummaryType::number},
+    {L"Title", PID_TITLE, SummaryType::text},
+    {L"Subject", PID_SUBJECT, SummaryType::text},
+    {L"Author", PID_AUTHOR, SummaryType::text},
+    {L"Keywords", PID_KEYWORDS, SummaryType::text},
+    {L"Comments", PID_COMMENTS, SummaryType::text},
+    {L"Template", PID_TEMPLATE, SummaryType::text},
+    {L"RevisionNumber", PID_REVNUMBER, SummaryType::text},
+    {L"Created", PID_CREATE_DTM, SummaryType::time},
+    {L"LastSaved", PID_LASTSAVE_DTM, SummaryType::time},
 };
 
 // Seconds since 1970 in UTC as a FILETIME: 100 ns steps since 1601.
 FILETIME file_time(const std::wstring& seconds) {
-  if (seconds.empty() ||
-      seconds.find_first_not_of(L"0123456789") != std::wstring::npos)
-    throw Failure("not a time in seconds: " + narrow(seconds));
-  const ULONGLONG ticks = (std::stoull(seconds) + 11644473600ULL) * 10000000ULL;
+  const ULONGLONG ticks =
+      (digits(seconds, "a time in seconds") + 11644473600ULL) * 10000000ULL;
   FILETIME time;
   time.dwLowDateTime = static_cast<DWORD>(ticks & 0xFFFFFFFFULL);
   time.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
@@ -219,15 +226,27 @@ void set_summary(MSIHANDLE summary, const std::wstring& name,
                  const std::wstring& value) {
   for (const SummaryProperty& property : summary_properties) {
     if (name != property.name) continue;
-    if (property.is_time) {
-      FILETIME time = file_time(value);
-      check(MsiSummaryInfoSetPropertyW(summary, property.id, VT_FILETIME, 0,
-                                       &time, nullptr),
-            "summary " + narrow(name));
-    } else {
-      check(MsiSummaryInfoSetPropertyW(summary, property.id, VT_LPSTR, 0,
-                                       nullptr, value.c_str()),
-            "summary " + narrow(name));
+    const std::string what = "summary " + narrow(name);
+    switch (property.type) {
+      case SummaryType::text:
+        check(MsiSummaryInfoSetPropertyW(summary, property.id, VT_LPSTR, 0,
+                                         nullptr, value.c_str()),
+              what);
+        break;
+      case SummaryType::time: {
+        FILETIME time = file_time(value);
+        check(MsiSummaryInfoSetPropertyW(summary, property.id, VT_FILETIME, 0,
+                                         &time, nullptr),
+              what);
+        break;
+      }
+      case SummaryType::number:
+        check(MsiSummaryInfoSetPropertyW(
+                  summary, property.id, VT_I2,
+                  static_cast<INT>(digits(value, "a number") & 0x7FFF), nullptr,
+                  nullptr),
+              what);
+        break;
     }
     return;
   }
