@@ -5,11 +5,11 @@
 # writes its Russian texts with set_msi_texts, a Windows program of this
 # tree run under Wine in the build folder's prefix, so the build needs Wine
 # (tools/setup_debian.sh installs it). Only the 32-bit build, the one
-# schools get, makes it. Included by windows.cmake.
-if(NOT CMAKE_SIZEOF_VOID_P EQUAL 4)
+# schools get, makes it: the top CMakeLists.txt names it LAB_WINDOWS_MSI
+# there alone. Included by windows.cmake.
+if(NOT LAB_WINDOWS_MSI)
   return()
 endif()
-set(LAB_WINDOWS_MSI parallel_lab-${PROJECT_VERSION}.msi)
 
 set(msi_sources ${PROJECT_SOURCE_DIR}/tools/windows/msi)
 add_executable(set_msi_texts ${msi_sources}/set_msi_texts.cpp
