@@ -13,30 +13,37 @@
 #    registry: the Russian name, the publisher, the version, no Modify or
 #    Repair, and the product's icon, the program's own;
 #  - the program started from the shortcut shows its window, and Esc ends it;
+#  - the same package of the next version (made here with
+#    cmake/windows_msi_pack.cmake) replaces it: one entry, the new version's;
+#    the older package then refuses to go over the newer one;
 #  - a silent removal (msiexec /x … /qn) leaves no file, no uninstall entry
-#    and no trace of the product in the registry.
+#    and no trace of either product in the registry.
 # Wine puts a per-machine package's shortcuts into the user's Programs
 # folder, where Windows uses All Users' (ProgramData): either is accepted.
-# Usage: msi_install_wine.sh BUILD PACKAGE.msi PROGRAM.exe PUBLISHER VERSION
+# Usage: msi_install_wine.sh BUILD PACKAGE.msi PROGRAM.exe SET_MSI_TEXTS.exe PUBLISHER VERSION
 source "$(dirname "$0")/../x11/x_session.sh"
 here=$(cd "$(dirname "$0")" && pwd)
-tools=$here/../../tools/windows
+source_dir=$(cd "$here/../.." && pwd)
+tools=$source_dir/tools/windows
 build=$(cd "$1" && pwd)
 package=$2
 program=$3
-publisher=$4
-version=$5
-readme=$here/../../resources/windows/README.txt
-icon=$here/../../resources/icon.ico
+set_texts=$4
+publisher=$5
+version=$6
+readme=$source_dir/resources/windows/README.txt
+icon=$source_dir/resources/icon.ico
 name="Параллельное соединение проводников"
 folder='C:\Program Files (x86)\parallel_lab'
 
 command -v msiinfo >/dev/null || skip "msiinfo is missing; run tools/setup_debian.sh"
 [ -f "$package" ] || fail "no package $package"
 
-# What the package itself says.
-product_code=$(msiinfo export "$package" Property | tr -d '\r' |
-  awk -F'\t' '$1 == "ProductCode" {print $2}')
+# What a package itself says.
+package_property() {  # package, name
+  msiinfo export "$1" Property | tr -d '\r' | awk -F'\t' -v name="$2" '$1 == name {print $2}'
+}
+product_code=$(package_property "$package" ProductCode)
 [[ $product_code =~ ^\{[0-9A-F-]{36}\}$ ]] || fail "the package's ProductCode is \"$product_code\""
 # Windows Installer keeps a product under its code packed: each of the first
 # three groups reversed, then each byte's two digits swapped.
@@ -57,6 +64,22 @@ prefix_build=$build/msi-install
 rm -rf "$prefix_build"
 mkdir -p "$prefix_build"
 "$tools/wine_prefix.sh" "$prefix_build" >/dev/null
+
+# The next version's package, made as the build makes this one (its tool
+# run in this test's prefix, before the prefix's session takes a display).
+newer_version=${version%.*}.$((${version##*.} + 1))
+newer=$prefix_build/parallel_lab-$newer_version.msi
+cmake -DMSI="$newer" -DSTAGE="$prefix_build/stage" -DSOURCE_DIR="$source_dir" \
+  -DBUILD_DIR="$prefix_build" -DVERSION="$newer_version" \
+  -DUPGRADE_CODE="$(package_property "$package" UpgradeCode | tr -d '{}')" \
+  -DPUBLISHER="$publisher" -DPROGRAM="$program" -DSET_TEXTS="$set_texts" \
+  -P "$source_dir/cmake/windows_msi_pack.cmake" >"$SCRATCH/newer.log" 2>&1 ||
+  { cat "$SCRATCH/newer.log" >&2; fail "the $newer_version package could not be made"; }
+newer_code=$(package_property "$newer" ProductCode)
+[ "$newer_code" != "$product_code" ] || fail "the $newer_version package has the same ProductCode"
+newer_packed=$(packed_code "$newer_code")
+note "package $newer_version: $newer_code"
+
 source "$tools/wine_env.sh" "$prefix_build"
 # Wine would copy the shortcut into this machine's own desktop menus.
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
@@ -70,12 +93,12 @@ windows_path() {  # unix path on Wine's Z: drive
   printf 'Z:%s' "$path"
 }
 files() { (cd "$drive" && find . -type f -o -type l | sort); }
-msiexec() {  # what, option, log name
+msiexec() {  # what, option, package, log name
   local status=0
-  wine msiexec "$2" "$(windows_path "$package")" /qn /l*v "$(windows_path "$SCRATCH/$3")" ||
+  wine msiexec "$2" "$(windows_path "$3")" /qn /l*v "$(windows_path "$SCRATCH/$4")" ||
     status=$?
   if [ "$status" -ne 0 ]; then
-    iconv -f cp1251 -t utf-8 "$SCRATCH/$3" | tail -n 40 >&2
+    iconv -f cp1251 -t utf-8 "$SCRATCH/$4" | tail -n 40 >&2
     fail "$1: msiexec ended with status $status"
   fi
   note "$1: msiexec ended with status 0"
@@ -93,7 +116,7 @@ expect_value() {  # file, name, value
 }
 
 files >"$SCRATCH/files-before"
-msiexec "the install" /i install.log
+msiexec "the install" /i "$package" install.log
 
 # The program's files, and nothing new but them, the shortcut and Windows
 # Installer's copy of the package and of the product's icon.
@@ -125,7 +148,7 @@ expect_value "$SCRATCH/shortcut" description "Лабораторная рабо�
 note "shortcut ${shortcut#./} to $folder\\parallel_lab.exe"
 
 # Programs and Features.
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\'$product_code
+uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product_code"
 registry_key "$uninstall_key" "$SCRATCH/uninstall" ||
   fail "no entry $uninstall_key in the 32-bit registry"
 expect_value "$SCRATCH/uninstall" DisplayName "\"$name\""
@@ -153,9 +176,29 @@ program_released() { ! grep -qsF -- "$installed/parallel_lab.exe" /proc/[0-9]*/m
 wait_until 10 program_released ||
   fail "the installed program is still in use after its end"
 
+# The next version replaces this one: its entry alone, the program and
+# the shortcut in place.
+msiexec "the upgrade to $newer_version" /i "$newer" upgrade.log
+registry_key "$uninstall_key" "$SCRATCH/uninstall-old" &&
+  fail "the upgrade left the $version entry"
+newer_key=${uninstall_key%\\*}\\$newer_code
+registry_key "$newer_key" "$SCRATCH/uninstall-newer" ||
+  fail "no entry $newer_key after the upgrade"
+expect_value "$SCRATCH/uninstall-newer" DisplayVersion "\"$newer_version\""
+cmp "$program" "$installed/parallel_lab.exe" || fail "no program after the upgrade"
+[ -f "$drive/$shortcut" ] || fail "no shortcut after the upgrade"
+# The older package refuses (a launch condition): 1603, of which a Unix
+# exit status keeps the low byte.
+status=0
+wine msiexec /i "$(windows_path "$package")" /qn || status=$?
+[ "$status" -eq $((1603 % 256)) ] || fail "the $version package over $newer_version ended with status $status"
+registry_key "$newer_key" "$SCRATCH/uninstall-newer" || fail "the older package removed the newer"
+registry_key "$uninstall_key" "$SCRATCH/uninstall-old" && fail "the older package went over the newer"
+note "the $version package refused over $newer_version"
+
 # Removal leaves nothing.
-msiexec "the removal" /x uninstall.log
-registry_key "$uninstall_key" "$SCRATCH/uninstall-after" &&
+msiexec "the removal" /x "$newer" uninstall.log
+registry_key "$newer_key" "$SCRATCH/uninstall-after" &&
   fail "the uninstall entry is still there"
 wineserver -k 2>/dev/null || true
 wineserver -w  # the registry's files written
@@ -163,7 +206,7 @@ files >"$SCRATCH/files-after"
 left=$(comm -13 "$SCRATCH/files-before" "$SCRATCH/files-after")
 [ -z "$left" ] || fail "the removal left files: $(tr '\n' ';' <<<"$left")"
 [ ! -e "$installed" ] || fail "the removal left the folder $folder"
-for trace in "$product_code" "$packed" parallel_lab; do
+for trace in "$product_code" "$packed" "$newer_code" "$newer_packed" parallel_lab; do
   if grep -qiF -- "$trace" "$WINEPREFIX"/*.reg; then
     grep -iF -- "$trace" "$WINEPREFIX"/*.reg | head -n 5 >&2
     fail "the removal left $trace in the registry"

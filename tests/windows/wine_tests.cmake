@@ -176,13 +176,15 @@ add_test(NAME session_raise_wine
 wine_test_properties(session_raise_wine)
 
 # The MSI package installed silently for all users, the program started from
-# its Start-menu shortcut, and removed silently without a trace, in a prefix
-# of its own made afresh each run (only the 32-bit build makes the package).
+# its Start-menu shortcut, replaced by the next version's package, and
+# removed silently without a trace, in a prefix of its own made afresh each
+# run (only the 32-bit build makes the package).
 include(${PROJECT_SOURCE_DIR}/cmake/identity.cmake)
 if(LAB_WINDOWS_MSI)
   add_test(NAME msi_install_wine
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi_install_wine.sh
       ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_MSI}
-      $<TARGET_FILE:parallel_lab> ${LAB_PUBLISHER} ${PROJECT_VERSION})
+      $<TARGET_FILE:parallel_lab> $<TARGET_FILE:set_msi_texts> ${LAB_PUBLISHER}
+      ${PROJECT_VERSION})
   set_tests_properties(msi_install_wine PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()
