@@ -240,13 +240,16 @@ void set_summary(MSIHANDLE summary, const std::wstring& name,
               what);
         break;
       }
-      case SummaryType::number:
-        check(MsiSummaryInfoSetPropertyW(
-                  summary, property.id, VT_I2,
-                  static_cast<INT>(digits(value, "a number") & 0x7FFF), nullptr,
-                  nullptr),
+      case SummaryType::number: {
+        // A 16-bit property: code pages go up to 65001.
+        const unsigned long long number = digits(value, "a number");
+        if (number > 0xFFFF) throw Failure("too large for " + what);
+        check(MsiSummaryInfoSetPropertyW(summary, property.id, VT_I2,
+                                         static_cast<INT>(number), nullptr,
+                                         nullptr),
               what);
         break;
+      }
     }
     return;
   }
