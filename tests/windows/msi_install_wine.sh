@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The MSI package as an administrator deploys it, under Wine in a prefix of
-# its own, made afresh each run (BUILD/msi-install), on an Xvfb server:
+# its own, made afresh each run (BUILD/msi-install, removed when the test
+# passes), on an Xvfb server:
 #  - a silent install (msiexec /i … /qn) puts the program and the read-me,
 #    byte for byte, into Program Files (x86)\parallel_lab, and nothing
 #    anywhere but there, the Start menu's Programs and Windows Installer's
@@ -213,4 +214,6 @@ for trace in "$product_code" "$packed" "$newer_code" "$newer_packed" parallel_la
   fi
 done
 note "the removal left no file and no registry entry"
+# The prefix (over a gigabyte) is kept only when the test fails.
+rm -rf "$prefix_build"
 echo "PASS"
