@@ -4,9 +4,11 @@
 # says what it holds). windows_msi_pack.cmake builds it with wixl, then
 # writes its Russian texts with set_msi_texts, a Windows program of this
 # tree run under Wine in the build folder's prefix, so the build needs Wine
-# (tools/setup_debian.sh installs it). Only the 32-bit build, the one
-# schools get, makes it: the top CMakeLists.txt names it LAB_WINDOWS_MSI
-# there alone. Included by windows.cmake.
+# (tools/setup_debian.sh installs it), and its run ends the prefix's
+# session, as every run there does: build the package before the folder's
+# Wine tests run, not while. Only the 32-bit build, the one schools get,
+# makes it: the top CMakeLists.txt names it LAB_WINDOWS_MSI there alone.
+# Included by windows.cmake.
 if(NOT LAB_WINDOWS_MSI)
   return()
 endif()
