@@ -7,12 +7,12 @@
 #         -P windows_msi_pack.cmake
 # It copies the program, the teacher's read-me and the icon into STAGE,
 # each dated SOURCE_DATE_EPOCH (lab_source_date_epoch), which the cabinet
-# inside the package records; derives every GUID but the UpgradeCode from
-# it and the version (below); fills in tools/windows/msi/'s two templates;
-# runs wixl there in UTC (the cabinet's times are local); and writes the
-# texts, the code page and the summary with set_msi_texts under Wine in
-# BUILD_DIR's prefix, on no display. The package replaces MSI only when
-# every step has succeeded.
+# inside the package records; derives every GUID but the UpgradeCode, in
+# the UpgradeCode's namespace (below); fills in tools/windows/msi/'s two
+# templates; runs wixl there in UTC (the cabinet's times are local); and
+# writes the texts, the code page and the summary with set_msi_texts under
+# Wine in BUILD_DIR's prefix, on no display. The package replaces MSI only
+# when every step has succeeded.
 include(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)
 lab_source_date_epoch(EPOCH ${SOURCE_DIR})
 
