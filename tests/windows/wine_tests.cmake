@@ -187,10 +187,8 @@ if(LAB_WINDOWS_MSI)
       $<TARGET_FILE:parallel_lab> $<TARGET_FILE:set_msi_texts> ${LAB_PUBLISHER}
       ${PROJECT_VERSION})
   set_tests_properties(msi_install_wine PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
-endif()
-# The tool that writes the package's texts stops at a bad line, the
-# database unchanged.
-if(LAB_WINDOWS_MSI)
+  # The tool that writes the package's texts stops at a bad line, the
+  # database unchanged.
   add_test(NAME msi_texts_test
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi_texts_test.sh ${WINE_RUN}
       $<TARGET_FILE:set_msi_texts> ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_MSI})
