@@ -4,7 +4,8 @@
 # Controls 6, the 32 × 32 icon and the version record, all through
 # resources/windows/app.rc; and the zip handed to schools, which holds the
 # executable and the teacher's read-me (resources/windows/README.txt), packed
-# the same way every time (windows_zip.cmake).
+# the same way every time (windows_zip.cmake); beside it the MSI package for
+# administrators (windows_msi.cmake).
 if(NOT WIN32)
   return()
 endif()
@@ -32,3 +33,5 @@ add_custom_command(OUTPUT ${zip}
   COMMENT "Packing ${LAB_WINDOWS_ZIP}"
   VERBATIM)
 add_custom_target(windows_zip ALL DEPENDS ${zip})
+
+include(${CMAKE_CURRENT_LIST_DIR}/windows_msi.cmake)

@@ -7,8 +7,10 @@
 # into them shows), a few seconds later and in another time zone (so that a
 # clock or local time shows). The deliverables:
 #   linux:   the Debian package (cpack);
-#   windows: parallel_lab.exe and the zip for schools, cross-built with the
-#            Windows libraries of the calling build (DEPS, its deps/prefix).
+#   windows: parallel_lab.exe, the zip for schools and the MSI package,
+#            cross-built with the Windows libraries of the calling build
+#            (DEPS, its deps/prefix).
+# An MSI is compared like an archive: its tables and streams (msidump).
 # On a difference it names the file, and inside an archive the member, that
 # differs (with diffoscope's report when diffoscope is installed), and
 # leaves both builds in BUILD/reproducible/ to look at; otherwise removes
@@ -42,6 +44,8 @@ case $kind in
     configure=(--toolchain "$source_dir/cmake/$toolchain"
       -DCMAKE_BUILD_TYPE="$build_type" -DLAB_WINDOWS_DEPS="$deps")
     deliverables=(parallel_lab.exe 'parallel_lab-*-win*.zip')
+    # The MSI package comes with the 32-bit build alone.
+    [ "$toolchain" = mingw-w64-x86_64.cmake ] || deliverables+=('parallel_lab-*.msi')
     ;;
   *)
     echo "usage: $0 linux SOURCE BUILD [BUILD_TYPE] | windows SOURCE BUILD DEPS TOOLCHAIN [BUILD_TYPE]" >&2
@@ -82,7 +86,8 @@ else
 fi
 
 # Which members of two archives differ: a .deb is an ar archive of tars, a
-# zip holds files; both are unpacked and compared file by file.
+# zip holds files, an MSI tables and streams; each is unpacked and compared
+# file by file.
 unpack() {  # archive, folder
   local archive=$1 into=$2
   mkdir -p "$into"
@@ -91,6 +96,8 @@ unpack() {  # archive, folder
       dpkg-deb -R "$archive" "$into" ;;
     *.zip)
       python3 -m zipfile -e "$archive" "$into" ;;
+    *.msi)
+      msidump --tables --streams --directory "$into" "$archive" >/dev/null ;;
   esac
 }
 
@@ -111,7 +118,7 @@ for pattern in "${deliverables[@]}"; do
   differ=1
   echo "FAIL: $name differs between $first and $second" >&2
   case $name in
-    *.deb | *.zip)
+    *.deb | *.zip | *.msi)
       unpack "$a" "$scratch/unpacked-first/$name"
       unpack "$b" "$scratch/unpacked-second/$name"
       for side in first second; do
@@ -143,7 +150,7 @@ for name in "${compared[@]}"; do
   look=$scratch/look/$name
   mkdir -p "$look"
   case $name in
-    *.deb | *.zip) unpack "$first/$name" "$look" ;;
+    *.deb | *.zip | *.msi) unpack "$first/$name" "$look" ;;
     *) cp "$first/$name" "$look/" ;;
   esac
   while read -r file; do

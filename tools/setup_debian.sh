@@ -38,6 +38,10 @@ test_packages=(
   gcc-mingw-w64-i686-win32 g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
   wine32:i386 libxrandr2:i386 libxinerama1:i386 libxcursor1:i386 libxi6:i386
   libxcomposite1:i386 libxfixes3:i386 libxrender1:i386 libxxf86vm1:i386
+  # The MSI package for administrators: wixl builds it from WiX XML,
+  # msitools' msiinfo and msidump read it back in its tests (7 packages on
+  # a machine with the rest, not counted in the 478 above).
+  wixl msitools
 )
 
 case "${1:-test}" in

@@ -181,3 +181,23 @@ add_test(NAME session_raise_wine
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_raise_wine.sh
     ${CMAKE_BINARY_DIR} $<TARGET_FILE:parallel_lab>)
 wine_test_properties(session_raise_wine)
+
+# The MSI package installed silently for all users, the program started from
+# its Start-menu shortcut, replaced by the next version's package, and
+# removed silently without a trace, in a prefix of its own made afresh each
+# run (only the 32-bit build makes the package).
+include(${PROJECT_SOURCE_DIR}/cmake/identity.cmake)
+if(LAB_WINDOWS_MSI)
+  add_test(NAME msi_install_wine
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi_install_wine.sh
+      ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_MSI}
+      $<TARGET_FILE:parallel_lab> $<TARGET_FILE:set_msi_texts> ${LAB_PUBLISHER}
+      ${PROJECT_VERSION})
+  set_tests_properties(msi_install_wine PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+  # The tool that writes the package's texts stops at a bad line, the
+  # database unchanged.
+  add_test(NAME msi_texts_test
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi_texts_test.sh ${WINE_RUN}
+      $<TARGET_FILE:set_msi_texts> ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_MSI})
+  wine_test_properties(msi_texts_test)
+endif()

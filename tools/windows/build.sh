@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program on Debian: installs what is missing, cross-builds
-# the libraries it links (build_deps.sh), then parallel_lab.exe and the zip
-# for schools, parallel_lab-1.0.0-win32.zip, in the build folder (build-win
-# unless given). The program is 32-bit, for Windows XP SP3 and later, so the
+# the libraries it links (build_deps.sh), then parallel_lab.exe, the zip
+# for schools, parallel_lab-1.0.0-win32.zip, and the MSI package for
+# administrators, parallel_lab-1.0.0.msi (whose build runs a tool under
+# Wine), in the build folder (build-win unless given). The program is 32-bit, for Windows XP SP3 and later, so the
 # one executable starts on 32-bit and 64-bit Windows alike. Further
 # arguments go to CMake (the test command turns the tests on with them).
 # Usage: tools/windows/build.sh [BUILD] [CMAKE-ARGUMENT...]
@@ -24,4 +25,5 @@ tools/windows/build_deps.sh "$build/deps" i686-w64-mingw32
 cmake -S . -B "$build" -G Ninja --toolchain "$toolchain" \
   -DCMAKE_BUILD_TYPE=Release -DLAB_BUILD_TESTS=OFF "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"
-echo "Windows program: $build/parallel_lab.exe, for schools: $build/parallel_lab-1.0.0-win32.zip"
+echo "Windows program: $build/parallel_lab.exe, for schools: $build/parallel_lab-1.0.0-win32.zip," \
+  "for administrators: $build/parallel_lab-1.0.0.msi"
