@@ -14,7 +14,7 @@ run_packages=(
   qt6-wayland
 )
 # What the tests and the Windows program need besides (tools/test.sh):
-# 478 packages in all on the same machine, 114 of them Wine's 32-bit half.
+# 487 packages in all on the same machine, 114 of them Wine's 32-bit half.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
@@ -39,8 +39,7 @@ test_packages=(
   wine32:i386 libxrandr2:i386 libxinerama1:i386 libxcursor1:i386 libxi6:i386
   libxcomposite1:i386 libxfixes3:i386 libxrender1:i386 libxxf86vm1:i386
   # The MSI package for administrators: wixl builds it from WiX XML,
-  # msitools' msiinfo and msidump read it back in its tests (7 packages on
-  # a machine with the rest, not counted in the 478 above).
+  # msitools' msiinfo and msidump read it back in its tests.
   wixl msitools
 )
 
