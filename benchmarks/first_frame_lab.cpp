@@ -15,7 +15,7 @@ int main() {
   });
   if (!Application.Initialize()) return 2;
   Application.CreateForm(mainForm);
-  quit_on_first_frame(platform::widget_of(*mainForm), [] {
+  quit_on_first_frame(platform::native_widget(*mainForm), [] {
     return platform::built_in_pictures_pending() == 0;
   });
   return Application.Run();

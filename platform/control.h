@@ -2,7 +2,11 @@
 // The base of every control: a named rectangle inside a parent, with
 // visibility, font, colour, cursor and a click event. Windowed controls
 // (TWinControl) own their children. The drawing and input of each control
-// is done by a private toolkit peer; nothing here names the toolkit.
+// is done by a private toolkit peer; nothing here names the toolkit. The
+// settings are held here and in the peer's own record, so the toolkit's
+// part of a peer (a widget, a window) is made only when it is needed (see
+// platform/peer_rule.cpp): what is read through these classes is the same
+// before and after.
 #pragma once
 
 #include <functional>
@@ -152,6 +156,12 @@ class TControl : public TObject {
 
   platform::Peer& peer() const { return *peer_; }
 
+  // Whether the toolkit's part of the peer (its widget or window) exists.
+  bool HasNativePeer() const { return native_made_; }
+  // Makes it now if it does not exist yet, its parents' first (see
+  // platform/peer_rule.cpp).
+  void EnsureNativePeer() const;
+
  protected:
   TControl(TWinControl* parent, const ControlProps& props,
            std::unique_ptr<platform::Peer> peer);
@@ -159,9 +169,20 @@ class TControl : public TObject {
   // Takes the definition's accessible name, description and role (every
   // backend's constructor does, first).
   void TakeAccessible(const ControlProps& props);
+  // Holds a text without showing it anywhere (an edit's, whose own window
+  // shows it once made).
+  void KeepText(const std::string& text) { text_ = text; }
   virtual void FontChanged() {}
+  // Makes the toolkit's part of the peer from the settings held so far and
+  // shows it if it is visible; the parent's exists. Run once, by the rule
+  // in platform/peer_rule.cpp. The form makes its own when it is created.
+  virtual void MakeNativePeer() {}
+  // Each backend's SetBounds calls this first: a windowed control that
+  // widens from 0 makes and settles what it shows before it is drawn.
+  void PrepareWidth(int new_width) const;
 
  private:
+  friend class TWinControl;
   std::string name_;
   TWinControl* parent_;
   std::string text_;
@@ -174,6 +195,7 @@ class TControl : public TObject {
   TAccessibleRole accessible_role_ = TAccessibleRole::Auto;
   bool accessible_checked_ = false;
   std::unique_ptr<platform::Peer> peer_;
+  mutable bool native_made_ = false;
 };
 
 class TWinControl : public TControl {
@@ -205,15 +227,25 @@ class TWinControl : public TControl {
   // Settles every control inside this one (see TControl::Settle), or with
   // shown_only those outside frames that are 0 wide. A frame does it when
   // it widens from 0, before its content can be drawn; the window does it
-  // for what it shows before it is first shown, and for everything right
-  // after its first frame.
+  // for what it shows before it is first shown (and the Qt window for
+  // everything right after its first frame).
   void SettleContent(bool shown_only = false) const;
+
+  // Makes the toolkit's part of the peers (see platform/peer_rule.cpp),
+  // this control's own first: of its children; of everything inside it
+  // that the pupil could see, frames 0 wide and their content left for
+  // later; or of everything inside it.
+  void BuildChildren() const;
+  void BuildShownContent() const;
+  void BuildAllContent() const;
 
  protected:
   using TControl::TControl;
 
  private:
+  friend class TControl;
   void Adopt(std::unique_ptr<TControl> child);
   std::vector<std::unique_ptr<TControl>> children_;
   bool double_buffered_ = false;
+  mutable bool content_open_ = false;  // its children have begun to get theirs
 };

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls' behaviour that needs no toolkit, written once for both
 // backends: moving one edge, changing only the font's colour, finding a
-// control by name, a label laying itself out again when its text or font
-// changes, the order Tab walks a parent's windowed children in, an image
-// taking another's picture, and the form's destroy step run once. Each
-// backend defines the rest (bounds, text, fonts, drawing) itself.
+// control by name, a label setting its lines once it can be seen (or is
+// read) and again when its text or font changes, the controls settling
+// what they left for later, the order Tab walks a parent's windowed
+// children in, an image taking another's picture, and the form's destroy
+// step run once. Each backend defines the rest (bounds, text, fonts,
+// drawing) itself.
 #include <algorithm>
 #include <climits>
 
@@ -35,6 +37,35 @@ TControl* TWinControl::FindControl(const std::string& name) const {
       if (TControl* found = win->FindControl(name)) return found;
   }
   return nullptr;
+}
+
+void TWinControl::SettleContent(bool shown_only) const {
+  for (const auto& child : children_) {
+    const auto* win = dynamic_cast<const TWinControl*>(child.get());
+    if (shown_only && win && win->Width() == 0) continue;
+    child->Settle();
+    if (win) win->SettleContent(shown_only);
+  }
+}
+
+void TLabel::Settle() const {
+  if (!fit_pending_) return;
+  fit_pending_ = false;
+  LayOut();
+}
+
+// Lays the label out now if the pupil could see it, else when it settles:
+// before the window is first shown, or while its page is 0 wide.
+void TLabel::Fit() const {
+  if (!fit_ready_) return;
+  const TControl* top = this;
+  while (top->Parent()) top = top->Parent();
+  const auto* form = dynamic_cast<const TForm*>(top);
+  bool hidden = !form || !form->Showing();
+  for (const TWinControl* p = Parent(); p && !hidden; p = p->Parent())
+    hidden = p->Width() == 0;
+  fit_pending_ = hidden;
+  if (!hidden) LayOut();
 }
 
 void TLabel::SetText(const std::string& text) {

@@ -22,6 +22,9 @@ class TImage : public TControl {
   bool AutoSize() const { return auto_size_; }
   bool Transparent() const { return transparent_; }
 
+ protected:
+  void MakeNativePeer() override;
+
  private:
   TPicture picture_;
   bool auto_size_;
@@ -37,6 +40,9 @@ class TShape : public TControl {
   }
   TColor Pen() const { return pen_; }
   bool Filled() const { return filled_; }
+
+ protected:
+  void MakeNativePeer() override;
 
  private:
   TColor pen_;

@@ -19,6 +19,8 @@ set(PLATFORM_SOURCES
   platform/system_screen.h
   platform/screen.cpp
   platform/controls_shared.cpp
+  platform/peer_rule.h
+  platform/peer_rule.cpp
   platform/tab_order.h
   platform/picture.cpp
   platform/picture_decode.cpp

@@ -15,6 +15,9 @@ class TGroupBox : public TWinControl {
   TAccessibleRole KindAccessibleRole() const override {
     return TAccessibleRole::Panel;
   }
+
+ protected:
+  void MakeNativePeer() override;
 };
 
 // A push button: takes the focus; Space or Enter on it clicks it.
@@ -25,6 +28,9 @@ class TButton : public TWinControl {
   TAccessibleRole KindAccessibleRole() const override {
     return TAccessibleRole::Button;
   }
+
+ protected:
+  void MakeNativePeer() override;
 };
 
 // A speed button: a graphic control that clicks but never takes the focus.
@@ -35,6 +41,9 @@ class TSpeedButton : public TControl {
   TAccessibleRole KindAccessibleRole() const override {
     return TAccessibleRole::Button;
   }
+
+ protected:
+  void MakeNativePeer() override;
 };
 
 // A transparent text label. With auto_size it takes the size of its text;
@@ -55,6 +64,7 @@ class TLabel : public TControl {
 
  protected:
   void FontChanged() override;
+  void MakeNativePeer() override;
 
  private:
   void Fit() const;
@@ -81,6 +91,9 @@ class TEdit : public TWinControl {
   int MaxLength() const { return max_length_; }
 
   TKeyPressEvent OnKeyPress;
+
+ protected:
+  void MakeNativePeer() override;
 
  private:
   int max_length_;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the display-mode requests around its life, the ways it
-// closes, and the page frames with their button bar.
+// closes, the page frames with their button bar, and the widgets of hidden
+// pages made only once they show.
+#include <QLineEdit>
 #include <QTest>
 
+#include "platform/qt/peer.h"
 #include "tests/support/display_request.h"
 #include "tests/support/window_fixture.h"
 
@@ -157,6 +160,89 @@ TEST_F(WindowTest, TheButtonBarFollowsItsTable) {
     EXPECT_TRUE((form().*r.button)->Focused()) << r.caption;
     Key(Qt::Key_Tab);
   }
+}
+
+// What a control reads as: its bounds, visibility and text.
+struct Reading {
+  QRect bounds;
+  bool visible;
+  std::string text;
+  bool operator==(const Reading&) const = default;
+};
+
+Reading Read(const TControl& c) {
+  return {QRect(c.Left(), c.Top(), c.Width(), c.Height()), c.Visible(),
+          c.Text()};
+}
+
+// What its widget shows.
+Reading Shown(const TControl& c) {
+  const QWidget* w = platform::native_widget(c);
+  const auto* edit = qobject_cast<const QLineEdit*>(w);
+  return {w->geometry(), !w->isHidden(),
+          edit ? edit->text().toStdString() : c.Text()};
+}
+
+std::size_t WithWidgets(const TWinControl& page) {
+  std::size_t made = 0;
+  for (const auto& c : page.Controls())
+    made += c->HasNativePeer() && platform::native_widget(*c) ? 1 : 0;
+  return made;
+}
+
+// The window makes the widgets of what it shows; a hidden page's frame and
+// content get theirs when it is first shown, and until then its controls
+// read as they will show.
+TEST_F(WindowTest,
+       AHiddenPagesWidgetsComeWhenItShowsAndItReadsTheSameMeanwhile) {
+  platform::set_screen_size_override(std::pair{1920, 1080});
+  Application.CreateForm(mainForm);
+  TmainForm& f = form();
+  f.ShowCentered();
+  for (const auto& c : f.Controls())
+    EXPECT_EQ(platform::native_widget(*c) != nullptr, c->Width() > 0)
+        << c->Name() << ": the bar and the title page only";
+  EXPECT_EQ(WithWidgets(*f.GB0), f.GB0->Controls().size());
+  for (const TGroupBox* hidden : {f.GB1, f.GB2, f.GB3})
+    EXPECT_EQ(WithWidgets(*hidden), 0u) << hidden->Name();
+
+  f.Edit1->SetText("1,6");
+  std::vector<Reading> before;
+  for (const auto& c : f.GB2->Controls()) before.push_back(Read(*c));
+
+  f.Btn_exp1->Click();
+  ASSERT_NE(platform::native_widget(*f.GB2), nullptr);
+  EXPECT_EQ(platform::native_widget(*f.GB2)->geometry(),
+            QRect(8, 8, page_width, 690));
+  ASSERT_EQ(WithWidgets(*f.GB2), f.GB2->Controls().size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const TControl& c = *f.GB2->Controls()[i];
+    EXPECT_EQ(Read(c), before[i]) << c.Name();
+    EXPECT_EQ(Shown(c), before[i]) << c.Name();
+  }
+  for (const TGroupBox* hidden : {f.GB1, f.GB3})
+    EXPECT_EQ(platform::native_widget(*hidden), nullptr) << hidden->Name();
+}
+
+// Tab walks every field of the window, a hidden page's too, as the old
+// library does: moving the focus makes the widgets it needs.
+TEST_F(WindowTest, TabEntersTheFieldsOfAPageNotShownYet) {
+  platform::set_screen_size_override(std::pair{1920, 1080});
+  Application.CreateForm(mainForm);
+  TmainForm& f = form();
+  f.ShowCentered();
+  QWidget* w = platform::native_widget(f);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_EQ(platform::native_widget(*f.Edit1), nullptr);
+  const TWinControl* const chain[] = {f.Btn_tit,  f.Btn_teor,  f.Btn_exp1,
+                                      f.Btn_vopr, f.Btn_close, f.Edit1,
+                                      f.Edit2};
+  for (const TWinControl* c : chain) {
+    QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    EXPECT_TRUE(c->Focused()) << c->Name();
+  }
+  EXPECT_EQ(f.GB2->Width(), 0) << "Tab shows no page";
 }
 
 }  // namespace

@@ -176,8 +176,12 @@ class ControlAccessible : public QAccessibleWidget {
                  c->AccessibleRole() == TAccessibleRole::Toggle);
   }
 
-  // The child widgets in creation order, decoration left out.
+  // The child widgets in creation order, decoration left out. A reader
+  // that walks the tree finds every control: their widgets are made now
+  // if they were not yet.
   std::vector<QWidget*> tree_children() const {
+    if (const auto* parent = dynamic_cast<const TWinControl*>(control()))
+      parent->BuildChildren();
     std::vector<QWidget*> out;
     for (QObject* o : widget()->children()) {
       auto* w = qobject_cast<QWidget*>(o);
@@ -332,9 +336,12 @@ void send_atspi_event(QWidget* w, const QString& member, const QString& kind,
   bus.send(signal);
 }
 
+// A control whose widget is not made yet has no interface: no reader has
+// been given it, so none is told.
 void tell_change(const TControl& control, AccessibleChange change) {
   if (!QAccessible::isActive()) return;
-  QWidget* w = widget_of(control);
+  QWidget* w = native_widget(control);
+  if (!w) return;
   if (change == AccessibleChange::Checked) {
     QAccessible::State changed;
     changed.checked = true;
@@ -359,7 +366,8 @@ void change_telling_showing(TControl& control,
   }
   tell_showing_changes(
       control, change, [qt_tells](const TControl& c, bool shown) {
-        QWidget* w = widget_of(c);
+        QWidget* w = native_widget(c);
+        if (!w) return;
         if (w != qt_tells) {
           QAccessibleEvent event(
               w, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
@@ -378,7 +386,7 @@ void install_accessibility() {
 }
 
 void accessible_control_created(TControl& control) {
-  QWidget* w = widget_of(control);
+  QWidget* w = native_widget(control);
   controls().insert(w, &control);
   if (!QAccessible::isActive()) return;
   // An event sent while the widget was being built may have made Qt's own
@@ -391,19 +399,29 @@ void accessible_control_created(TControl& control) {
 }
 
 void accessible_control_destroyed(const TControl& control) {
-  controls().remove(widget_of(control));
+  if (const QWidget* w = native_widget(control)) controls().remove(w);
 }
 
 void set_geometry_telling(TControl& control, const QRect& geometry) {
-  QWidget* w = widget_of(control);
+  QWidget* w = native_widget(control);
   change_telling_showing(
-      control, [&] { w->setGeometry(geometry); }, nullptr);
+      control,
+      [&] {
+        control.peer().bounds = geometry;
+        if (w) w->setGeometry(geometry);
+      },
+      nullptr);
 }
 
 void set_visible_telling(TControl& control, bool visible) {
-  QWidget* w = widget_of(control);
+  QWidget* w = native_widget(control);
   change_telling_showing(
-      control, [&] { w->setVisible(visible); }, w);
+      control,
+      [&] {
+        control.peer().visible = visible;
+        if (w) w->setVisible(visible);
+      },
+      w);
 }
 
 }  // namespace platform

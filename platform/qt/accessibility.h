@@ -14,7 +14,8 @@ namespace platform {
 // Installs the interface factory and the change listener; once is enough.
 void install_accessibility();
 
-// Every control is known by its widget from creation to destruction.
+// Every control is known by its widget from the widget's making to the
+// control's destruction.
 void accessible_control_created(TControl& control);
 void accessible_control_destroyed(const TControl& control);
 

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/display_settings.h"
+#include "platform/peer_rule.h"
 #include "platform/picture.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/end_signals.h"
@@ -30,9 +31,11 @@ namespace {
 
 // The focus chain follows each parent's tab order, depth first, as the old
 // control library walks it: a frame's fields come right after the frame.
+// Controls whose widgets are not made yet are not in it.
 void collect_tab_chain(const TWinControl& parent, std::vector<QWidget*>& out) {
   for (const TWinControl* win : platform::windowed_in_tab_order(parent)) {
-    QWidget* w = platform::widget_of(*win);
+    QWidget* w = platform::native_widget(*win);
+    if (!w) continue;
     if (w->focusPolicy() & Qt::TabFocus) out.push_back(w);
     collect_tab_chain(*win, out);
   }
@@ -92,12 +95,22 @@ void destroy_main_form_at_exit() {
 
 }  // namespace
 
+// New widgets join the window's focus chain in the tab order.
+void platform::native_peers_made(const TWinControl& parent) {
+  const TControl* form = &parent;
+  while (form->Parent()) form = form->Parent();
+  std::vector<QWidget*> chain;
+  collect_tab_chain(static_cast<const TWinControl&>(*form), chain);
+  for (std::size_t i = 1; i < chain.size(); ++i)
+    QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
 TForm::TForm(const FormProps& props)
     : TWinControl(
           nullptr, ControlProps{.name = "", .font = props.font},
           std::make_unique<platform::Peer>(new platform::FormWidget(this))),
       centered_(props.centered) {
-  QWidget* w = platform::widget_of(*this);
+  QWidget* w = platform::native_widget(*this);
   SetFont(props.font);
   SetColor(props.color);
   QPalette pal = w->palette();
@@ -119,11 +132,12 @@ TForm::TForm(const FormProps& props)
 TForm::~TForm() = default;
 
 std::string TForm::Text() const {
-  return platform::widget_of(*this)->windowTitle().toStdString();
+  return platform::native_widget(*this)->windowTitle().toStdString();
 }
 
 void TForm::SetText(const std::string& caption) {
-  platform::widget_of(*this)->setWindowTitle(QString::fromStdString(caption));
+  platform::native_widget(*this)->setWindowTitle(
+      QString::fromStdString(caption));
 }
 
 int TForm::OuterWidth() const { return Width() + 2 * kFrameWidth; }
@@ -132,24 +146,22 @@ int TForm::OuterHeight() const {
 }
 
 void TForm::SetOuterSize(int width, int height) {
-  platform::widget_of(*this)->setFixedSize(
+  platform::native_widget(*this)->setFixedSize(
       width - 2 * kFrameWidth, height - kCaptionHeight - 2 * kFrameWidth);
 }
 
-void TForm::Close() { platform::widget_of(*this)->close(); }
+void TForm::Close() { platform::native_widget(*this)->close(); }
 
-bool TForm::Showing() const { return platform::widget_of(*this)->isVisible(); }
+bool TForm::Showing() const {
+  return platform::native_widget(*this)->isVisible();
+}
 
 void TForm::DoCreate() {
-  std::vector<QWidget*> chain;
-  collect_tab_chain(*this, chain);
-  for (std::size_t i = 1; i < chain.size(); ++i)
-    QWidget::setTabOrder(chain[i - 1], chain[i]);
   if (OnCreate) OnCreate(this);
 }
 
 void TForm::ShowCentered() {
-  QWidget* w = platform::widget_of(*this);
+  QWidget* w = platform::native_widget(*this);
   // The primary screen, as for the screen object: a window not shown yet
   // counts as on whichever output holds its corner at 0, 0.
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -180,7 +192,12 @@ void TForm::ShowCentered() {
                           kFrame, area) /
       ratio;
   QWidget* window = w;
-  if (scale < 1.0) window = new platform::ScaledWindow(w, scale);
+  // Shown smaller, the form is driven through the view, which walks the
+  // focus chain itself: every widget is made before it.
+  if (scale < 1.0) {
+    BuildAllContent();
+    window = new platform::ScaledWindow(w, scale);
+  }
   if (centered_) {
     const platform::Corner at = platform::fit_position(
         qRound(Width() * scale * ratio) + 2 * kFrame.side,
@@ -188,6 +205,7 @@ void TForm::ShowCentered() {
     window->move(origin.x() + qRound(at.left / ratio),
                  origin.y() + qRound(at.top / ratio));
   }
+  BuildShownContent();
   SettleContent(/*shown_only=*/true);
   w->show();
   window->show();
@@ -280,7 +298,7 @@ int TApplication::Run() {
   if (on_x11()) {
     // The top-level window the form is seen in: its own, or the view that
     // shows it smaller.
-    QWidget* form = platform::widget_of(*main_form_);
+    QWidget* form = platform::native_widget(*main_form_);
     QWidget* top = platform::ScaledWindow::of(form);
     platform::x_publish_main_window((top ? top : form)->winId());
   }

@@ -44,6 +44,11 @@ bool FormWidget::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+bool FormWidget::focusNextPrevChild(bool next) {
+  owner_->BuildAllContent();
+  return QWidget::focusNextPrevChild(next);
+}
+
 // Shown in a scaled window, the form is inside that window's view, which
 // holds the toolkit's focus; the form's own focus then says which of its
 // controls, if any, has it.

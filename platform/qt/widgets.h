@@ -21,7 +21,9 @@ namespace platform {
 // holds the focus; keys that a focused control ignores do not travel here.
 // Once its first frame is painted, the next turn of the event loop settles
 // every control (labels of the hidden pages set their lines) and decodes the
-// built-in pictures that no page has drawn yet.
+// built-in pictures that no page has drawn yet. Tab walks every control of
+// the window, the hidden pages' too, so moving the focus makes every widget
+// first.
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(TForm* owner);
@@ -29,6 +31,7 @@ class FormWidget : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

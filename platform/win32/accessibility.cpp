@@ -25,6 +25,7 @@
 #include <unordered_map>
 
 #include "platform/forms.h"
+#include "platform/win32/reader_libraries.h"
 
 namespace platform {
 namespace {
@@ -71,14 +72,14 @@ RECT screen_rect(const TControl& c) {
   const VisiblePart part = accessible_visible_part(c);
   RECT r{part.left, part.top, part.right, part.bottom};
   POINT corner{0, 0};
-  ClientToScreen(hwnd_of(form_of(c)), &corner);
+  ClientToScreen(native_hwnd(form_of(c)), &corner);
   OffsetRect(&r, corner.x, corner.y);
   return r;
 }
 
 HRESULT give_text(const std::string& text, BSTR* out) {
   if (text.empty()) return S_FALSE;
-  *out = SysAllocString(widen(text).c_str());
+  *out = reader_libraries().sys_alloc_string(widen(text).c_str());
   return *out ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -141,7 +142,7 @@ class Accessible final : public IAccessible, public IOleWindow {
     if (!out) return E_POINTER;
     if (!control_) return CO_E_OBJNOTCONNECTED;
     *out = control_->IsWindowed() ? hwnd_of(*control_)
-                                  : parent_hwnd(control_->Parent());
+                                  : hwnd_of(*control_->Parent());
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override {
@@ -159,8 +160,8 @@ class Accessible final : public IAccessible, public IOleWindow {
       return S_OK;
     }
     // The form's client area lies in its window, the system's object.
-    return AccessibleObjectFromWindow(
-        hwnd_of(*control_), static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+    return reader_libraries().accessible_object_from_window(
+        native_hwnd(*control_), static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
         reinterpret_cast<void**>(out));
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* out) override {
@@ -184,7 +185,7 @@ class Accessible final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start,
                                         VARIANT* out) override {
     if (!out) return E_POINTER;
-    VariantInit(out);
+    *out = VARIANT{};  // as VariantInit does
     TControl* from = target(start);
     if (!from) return control_ ? E_INVALIDARG : CO_E_OBJNOTCONNECTED;
     TControl* to = nullptr;
@@ -217,7 +218,7 @@ class Accessible final : public IAccessible, public IOleWindow {
   }
   HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* out) override {
     if (!out) return E_POINTER;
-    VariantInit(out);
+    *out = VARIANT{};  // as VariantInit does
     if (!control_) return CO_E_OBJNOTCONNECTED;
     const POINT at{x, y};
     RECT own = screen_rect(*control_);
@@ -268,7 +269,7 @@ class Accessible final : public IAccessible, public IOleWindow {
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* out) override {
     if (!out) return E_POINTER;
-    VariantInit(out);
+    *out = VARIANT{};  // as VariantInit does
     const TControl* c = target(child);
     if (!c) return control_ ? E_INVALIDARG : CO_E_OBJNOTCONNECTED;
     set_i4(out, msaa_role(c->AccessibleRole()));
@@ -276,7 +277,7 @@ class Accessible final : public IAccessible, public IOleWindow {
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override {
     if (!out) return E_POINTER;
-    VariantInit(out);
+    *out = VARIANT{};  // as VariantInit does
     const TControl* c = target(child);
     if (!c) return control_ ? E_INVALIDARG : CO_E_OBJNOTCONNECTED;
     set_i4(out, state_of(*c));
@@ -301,7 +302,7 @@ class Accessible final : public IAccessible, public IOleWindow {
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override {
     if (!out) return E_POINTER;
-    VariantInit(out);
+    *out = VARIANT{};  // as VariantInit does
     if (!control_) return CO_E_OBJNOTCONNECTED;
     TControl* focused = control_of(GetFocus());
     for (TControl* c = focused; c; c = c->Parent())
@@ -316,7 +317,7 @@ class Accessible final : public IAccessible, public IOleWindow {
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* out) override {
     if (!out) return E_POINTER;
-    VariantInit(out);
+    *out = VARIANT{};  // as VariantInit does
     return control_ ? S_FALSE : CO_E_OBJNOTCONNECTED;
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child,
@@ -435,17 +436,20 @@ Accessible* object_for(TControl& control) {
 }
 
 // The window and child number that name a control in an event: its own
-// window, or for a graphic control its parent's and its number there.
+// window, or for a graphic control its parent's and its number there. A
+// control whose window is not made yet has been handed to no reader (the
+// first request for an object makes every window), so none is told.
 void notify(const TControl& c, DWORD event) {
   if (c.IsWindowed()) {
-    NotifyWinEvent(event, hwnd_of(c), OBJID_CLIENT, CHILDID_SELF);
+    if (HWND own = native_hwnd(c))
+      NotifyWinEvent(event, own, OBJID_CLIENT, CHILDID_SELF);
     return;
   }
-  if (!c.Parent()) return;
+  if (!c.Parent() || !native_hwnd(*c.Parent())) return;
   const std::vector<TControl*> kids = accessible_children(*c.Parent());
   const auto at = std::find(kids.begin(), kids.end(), &c);
   if (at != kids.end())
-    NotifyWinEvent(event, hwnd_of(*c.Parent()), OBJID_CLIENT,
+    NotifyWinEvent(event, native_hwnd(*c.Parent()), OBJID_CLIENT,
                    static_cast<LONG>(at - kids.begin()) + 1);
 }
 
@@ -461,13 +465,18 @@ void install_accessibility() { set_accessible_listener(tell_change); }
 
 LRESULT accessible_object_result(TControl& control, WPARAM wp) {
   // Handing an object out marshals it, which needs COM on this thread.
-  static const bool com = [] {
-    const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  // The libraries come with the first reader; no object is handed out
+  // before they are there.
+  const ReaderLibraries& libraries = reader_libraries();
+  static const bool com = [&libraries] {
+    if (!libraries.complete()) return false;
+    const HRESULT hr =
+        libraries.co_initialize_ex(nullptr, COINIT_APARTMENTTHREADED);
     return SUCCEEDED(hr) || hr == RPC_E_CHANGED_MODE;
   }();
   if (!com) return 0;
-  return LresultFromObject(IID_IAccessible, wp,
-                           static_cast<IAccessible*>(object_for(control)));
+  return libraries.lresult_from_object(
+      IID_IAccessible, wp, static_cast<IAccessible*>(object_for(control)));
 }
 
 void accessible_control_destroyed(const TControl& control) {

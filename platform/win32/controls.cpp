@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The controls' settings on Windows, kept on the layer objects and mirrored
-// onto their windows. Windowed controls are child windows (always above
-// their parent's graphic controls); graphic controls are drawn by their
-// parent in creation order.
+// The controls' settings on Windows, kept on the layer objects and their
+// peers and mirrored onto their windows once these are made (see
+// platform/peer_rule.cpp for when). Windowed controls are child windows
+// (always above their parent's graphic controls); graphic controls are
+// drawn by their parent in creation order and have no window to make.
 #include <algorithm>
 #include <cmath>
 
@@ -29,17 +30,59 @@ HWND create_child(const wchar_t* window_class, DWORD style, DWORD ex_style,
       0, parent_hwnd(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
-std::unique_ptr<Peer> window_peer(const wchar_t* window_class, DWORD style,
-                                  DWORD ex_style, TWinControl* parent) {
-  return std::make_unique<Peer>(
-      create_child(window_class, style, ex_style, parent));
+// The system stacks a parent's child windows in the order they are made.
+// A window made after a sibling that comes later in creation order is moved
+// next to the first such sibling, on the side of the siblings made before
+// it, where it would be had it been made in its turn.
+void place_window(const TControl& control, HWND hwnd) {
+  const TControl* later = nullptr;
+  bool past = false;
+  for (const auto& sibling : control.Parent()->Controls()) {
+    if (sibling.get() == &control) {
+      past = true;
+    } else if (past && sibling->IsWindowed() && sibling->HasNativePeer()) {
+      later = sibling.get();
+      break;
+    }
+  }
+  if (!later) return;
+  HWND next = native_hwnd(*later);
+  // The newest window went on top or at the bottom: later ones are above
+  // earlier ones, or below them.
+  const bool newest_on_top = GetWindow(hwnd, GW_HWNDFIRST) == hwnd;
+  HWND insert_after = next;
+  if (!newest_on_top) {
+    HWND above_next = GetWindow(next, GW_HWNDPREV);
+    insert_after = above_next ? above_next : HWND_TOP;
+  }
+  SetWindowPos(hwnd, insert_after, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// Makes a windowed control's window from its settings: place among its
+// siblings, bounds, font and text; the caller shows it once it has set the
+// rest.
+void make_window(TControl& control, const wchar_t* window_class, DWORD style,
+                 DWORD ex_style, const std::string& text) {
+  Peer& p = control.peer();
+  p.hwnd = create_child(window_class, style, ex_style, control.Parent());
+  bind_window(p.hwnd, &control);
+  place_window(control, p.hwnd);
+  SetWindowPos(p.hwnd, nullptr, p.bounds.left, p.bounds.top,
+               p.bounds.right - p.bounds.left, p.bounds.bottom - p.bounds.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(p.hwnd, WM_SETFONT,
+               reinterpret_cast<WPARAM>(font_handle(control.Font())), FALSE);
+  if (!text.empty()) SetWindowTextW(p.hwnd, widen(text).c_str());
+}
+
+void show_window(const TControl& control) {
+  if (control.Visible()) ShowWindow(control.peer().hwnd, SW_SHOWNA);
 }
 
 }  // namespace
 
 }  // namespace platform
-
-using platform::hwnd_of;
 
 TControl::TControl(TWinControl* parent, const ControlProps& props,
                    std::unique_ptr<platform::Peer> peer)
@@ -61,9 +104,16 @@ void TControl::ApplyCommon(const ControlProps& props) {
   SetVisible(props.visible);
 }
 
-int TControl::Left() const { return peer_->bounds.left; }
-int TControl::Top() const { return peer_->bounds.top; }
+int TControl::Left() const {
+  Settle();
+  return peer_->bounds.left;
+}
+int TControl::Top() const {
+  Settle();
+  return peer_->bounds.top;
+}
 int TControl::Width() const {
+  Settle();
   if (!parent_ && peer_->hwnd) {  // the form: its client area
     RECT r{};
     GetClientRect(peer_->hwnd, &r);
@@ -72,6 +122,7 @@ int TControl::Width() const {
   return peer_->bounds.right - peer_->bounds.left;
 }
 int TControl::Height() const {
+  Settle();
   if (!parent_ && peer_->hwnd) {
     RECT r{};
     GetClientRect(peer_->hwnd, &r);
@@ -82,6 +133,7 @@ int TControl::Height() const {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   if (!parent_) return;  // the form is sized by its outer size
+  PrepareWidth(width);
   platform::change_telling_showing(*this, [&] {
     if (!peer_->hwnd) platform::invalidate(*this);
     peer_->bounds = {left, top, left + width, top + height};
@@ -113,11 +165,14 @@ void TControl::SetText(const std::string& text) {
 
 void TControl::SetFont(const TFont& font) {
   font_ = font;
-  const auto handle = reinterpret_cast<WPARAM>(platform::font_handle(font));
-  // A new colour alone needs no new font.
-  if (peer_->hwnd && static_cast<WPARAM>(
-                         SendMessageW(peer_->hwnd, WM_GETFONT, 0, 0)) != handle)
-    SendMessageW(peer_->hwnd, WM_SETFONT, handle, FALSE);
+  // A window gets its font when it is made; a new colour alone needs no
+  // new font.
+  if (peer_->hwnd) {
+    const auto handle = reinterpret_cast<WPARAM>(platform::font_handle(font));
+    if (static_cast<WPARAM>(SendMessageW(peer_->hwnd, WM_GETFONT, 0, 0)) !=
+        handle)
+      SendMessageW(peer_->hwnd, WM_SETFONT, handle, FALSE);
+  }
   FontChanged();
   platform::invalidate(*this);
 }
@@ -138,36 +193,51 @@ TWinControl::~TWinControl() {
   while (!children_.empty()) children_.pop_back();
 }
 
-void TWinControl::Adopt(std::unique_ptr<TControl> child) {
-  children_.push_back(std::move(child));
+bool TWinControl::Focused() const {
+  HWND hwnd = platform::native_hwnd(*this);
+  return hwnd && GetFocus() == hwnd;  // without a window, never focused
 }
 
-bool TWinControl::Focused() const { return GetFocus() == hwnd_of(*this); }
-
-void TWinControl::SetFocus() { ::SetFocus(hwnd_of(*this)); }
+void TWinControl::SetFocus() {
+  EnsureNativePeer();
+  ::SetFocus(platform::native_hwnd(*this));
+}
 
 // A page frame: a window of the layer's own class that draws its face and
 // its graphic children and clips its child windows, so that at width 0 it
 // shows nothing. Its window text is its caption.
 TGroupBox::TGroupBox(TWinControl* parent, const ControlProps& props)
-    : TWinControl(
-          parent, props,
-          platform::window_peer(platform::frame_class(), WS_CLIPCHILDREN,
-                                WS_EX_CONTROLPARENT, parent)) {
+    : TWinControl(parent, props, std::make_unique<platform::Peer>()) {
   ApplyCommon(props);
 }
 
+void TGroupBox::MakeNativePeer() {
+  platform::make_window(*this, platform::frame_class(), WS_CLIPCHILDREN,
+                        WS_EX_CONTROLPARENT, Text());
+  platform::show_window(*this);
+}
+
 TButton::TButton(TWinControl* parent, const ControlProps& props)
-    : TWinControl(parent, props,
-                  platform::window_peer(WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON,
-                                        0, parent)) {
+    : TWinControl(parent, props, std::make_unique<platform::Peer>()) {
   ApplyCommon(props);
+}
+
+void TButton::MakeNativePeer() {
+  platform::make_window(*this, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, 0,
+                        Text());
+  platform::show_window(*this);
 }
 
 TSpeedButton::TSpeedButton(TWinControl* parent, const ControlProps& props)
     : TControl(parent, props, std::make_unique<platform::Peer>()) {
   ApplyCommon(props);
 }
+
+// Graphic controls are drawn by their parent: there is no window to make.
+void TSpeedButton::MakeNativePeer() {}
+void TLabel::MakeNativePeer() {}
+void TImage::MakeNativePeer() {}
+void TShape::MakeNativePeer() {}
 
 TLabel::TLabel(TWinControl* parent, const ControlProps& props)
     : TControl(parent, props, std::make_unique<platform::Peer>()),
@@ -177,13 +247,6 @@ TLabel::TLabel(TWinControl* parent, const ControlProps& props)
   // Laid out once, with font and caption both set.
   fit_ready_ = true;
   Fit();
-}
-
-// Nothing is left for later here: a label sets its lines at once.
-void TLabel::Settle() const {}
-
-void TLabel::Fit() const {
-  if (fit_ready_) LayOut();
 }
 
 // Sets the text into lines (see text_layout.h) and, with auto_size, takes
@@ -218,20 +281,27 @@ void TLabel::LayOut() const {
 // typing limit is the system's own (EM_LIMITTEXT), which holds for typing
 // and pasting but not for text the program sets.
 TEdit::TEdit(TWinControl* parent, const ControlProps& props)
-    : TWinControl(
-          parent, props,
-          platform::window_peer(
-              WC_EDITW, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, parent)),
+    : TWinControl(parent, props, std::make_unique<platform::Peer>()),
       max_length_(props.max_length) {
   ApplyCommon(props);
-  if (max_length_ > 0)
-    SendMessageW(platform::hwnd_of(*this), EM_LIMITTEXT,
-                 static_cast<WPARAM>(max_length_), 0);
   if (props.on_key_press) OnKeyPress = props.on_key_press;
 }
 
+void TEdit::MakeNativePeer() {
+  platform::make_window(*this, WC_EDITW,
+                        WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0,
+                        TControl::Text());
+  if (max_length_ > 0)
+    SendMessageW(platform::native_hwnd(*this), EM_LIMITTEXT,
+                 static_cast<WPARAM>(max_length_), 0);
+  platform::show_window(*this);
+}
+
+// Once the field has its window, its text is what the pupil typed; before
+// that, the text last set.
 std::string TEdit::Text() const {
-  HWND hwnd = platform::hwnd_of(*this);
+  HWND hwnd = platform::native_hwnd(*this);
+  if (!hwnd) return TControl::Text();
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1,
                     L'\0');
   text.resize(static_cast<std::size_t>(
@@ -240,7 +310,9 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(const std::string& text) {
-  SetWindowTextW(platform::hwnd_of(*this), platform::widen(text).c_str());
+  KeepText(text);
+  if (HWND hwnd = platform::native_hwnd(*this))
+    SetWindowTextW(hwnd, platform::widen(text).c_str());
 }
 
 TImage::TImage(TWinControl* parent, const ControlProps& props)

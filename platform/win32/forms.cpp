@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/display_settings.h"
+#include "platform/peer_rule.h"
 #include "platform/tab_order.h"
 #include "platform/win32/peer.h"
 #include "platform/window_fit.h"
@@ -39,6 +40,7 @@ HWND create_form_window(const FormProps& props) {
 
 // The focus chain follows each parent's tab order, depth first, as the old
 // control library walks it: a frame's fields come right after the frame.
+// It takes in the hidden pages' fields too, so it makes every window.
 void collect_tab_chain(const TWinControl& parent, std::vector<HWND>& out) {
   for (const TWinControl* win : platform::windowed_in_tab_order(parent)) {
     HWND hwnd = platform::hwnd_of(*win);
@@ -76,6 +78,9 @@ bool move_focus_on_tab(const MSG& msg) {
 
 }  // namespace
 
+// Tab is walked by dispatch_message, from the controls: nothing to keep.
+void platform::native_peers_made(const TWinControl&) {}
+
 void platform::dispatch_message(const MSG& msg) {
   if (move_focus_on_tab(msg)) return;
   TranslateMessage(&msg);
@@ -100,18 +105,18 @@ void TForm::SetText(const std::string& caption) { TControl::SetText(caption); }
 
 int TForm::OuterWidth() const {
   RECT r{};
-  GetWindowRect(platform::hwnd_of(*this), &r);
+  GetWindowRect(platform::native_hwnd(*this), &r);
   return r.right - r.left;
 }
 
 int TForm::OuterHeight() const {
   RECT r{};
-  GetWindowRect(platform::hwnd_of(*this), &r);
+  GetWindowRect(platform::native_hwnd(*this), &r);
   return r.bottom - r.top;
 }
 
 void TForm::SetOuterSize(int width, int height) {
-  SetWindowPos(platform::hwnd_of(*this), nullptr, 0, 0, width, height,
+  SetWindowPos(platform::native_hwnd(*this), nullptr, 0, 0, width, height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -120,7 +125,7 @@ void TForm::SetOuterSize(int width, int height) {
 void TForm::Close() {
   if (!peer().visible) return;
   peer().visible = false;
-  ShowWindow(platform::hwnd_of(*this), SW_HIDE);
+  ShowWindow(platform::native_hwnd(*this), SW_HIDE);
   if (Application.MainForm() == this) PostQuitMessage(0);
 }
 
@@ -131,7 +136,7 @@ void TForm::DoCreate() {
 }
 
 void TForm::ShowCentered() {
-  HWND hwnd = platform::hwnd_of(*this);
+  HWND hwnd = platform::native_hwnd(*this);
   if (centered_) {
     // The size just requested, which is the screen's own once the system
     // has carried the request out.
@@ -158,6 +163,8 @@ void TForm::ShowCentered() {
     SetWindowPos(hwnd, nullptr, at.left, at.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  BuildShownContent();
+  SettleContent(/*shown_only=*/true);
   peer().visible = true;
   ShowWindow(hwnd, SW_SHOW);
   UpdateWindow(hwnd);

@@ -181,7 +181,7 @@ void draw_frame(HDC dc, const TGroupBox& box, const RECT& client) {
 }  // namespace
 
 void paint_container(const TWinControl& owner, HDC dc, const RECT& area) {
-  HWND hwnd = hwnd_of(owner);
+  HWND hwnd = native_hwnd(owner);
   RECT client{};
   GetClientRect(hwnd, &client);
   SetDCBrushColor(dc, to_colorref(owner.Color()));
@@ -206,12 +206,13 @@ void paint_container(const TWinControl& owner, HDC dc, const RECT& area) {
 }
 
 void invalidate(const TControl& control) {
-  if (HWND own = hwnd_of(control)) {
+  if (HWND own = native_hwnd(control)) {
     InvalidateRect(own, nullptr, TRUE);
     return;
   }
-  if (!control.Parent()) return;
-  HWND parent = hwnd_of(*control.Parent());
+  // A windowed control without its window yet has drawn nothing.
+  if (!control.Parent() || control.IsWindowed()) return;
+  HWND parent = native_hwnd(*control.Parent());
   if (parent) InvalidateRect(parent, &control.peer().bounds, FALSE);
 }
 

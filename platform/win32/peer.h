@@ -5,7 +5,8 @@
 // entry fields are the system's BUTTON and EDIT. A graphic control (label,
 // image, shape, speed button) has no window: it is a rectangle of its
 // parent's client area, which the parent draws, in creation order, and
-// hit-tests.
+// hit-tests. The settings are held here from the start; the window itself
+// is made when the rule in platform/peer_rule.cpp says so.
 #pragma once
 
 #ifndef NOMINMAX
@@ -47,9 +48,21 @@ class Peer {
   bool pressed = false;
 };
 
-inline HWND hwnd_of(const TControl& control) { return control.peer().hwnd; }
+// The control's window, made now if it is not made yet; the form's comes
+// with every window inside it, as a test that reads or drives the window
+// expects to find them. nullptr for a graphic control.
+inline HWND hwnd_of(const TControl& control) {
+  if (!control.Parent())
+    static_cast<const TWinControl&>(control).BuildAllContent();
+  control.EnsureNativePeer();
+  return control.peer().hwnd;
+}
+// The control's window if it has been made, else nullptr; the form's is
+// made with it. The layer itself uses this one.
+inline HWND native_hwnd(const TControl& control) { return control.peer().hwnd; }
+// The parent's window, which is made before its children's.
 inline HWND parent_hwnd(const TWinControl* parent) {
-  return parent ? hwnd_of(*parent) : nullptr;
+  return parent ? native_hwnd(*parent) : nullptr;
 }
 // The layer control a window belongs to, or nullptr.
 TControl* control_of(HWND hwnd);

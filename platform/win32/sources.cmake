@@ -11,6 +11,8 @@ set(PLATFORM_WIN32_SOURCES
   platform/win32/fonts.cpp
   platform/win32/forms.cpp
   platform/win32/accessibility.cpp
+  platform/win32/reader_libraries.h
+  platform/win32/reader_libraries.cpp
   platform/win32/display_mode.cpp
   platform/win32/screen_metrics.cpp
   platform/win32/session.cpp

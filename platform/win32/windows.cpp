@@ -133,7 +133,14 @@ LRESULT CALLBACK container_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   }
   switch (msg) {
     case WM_GETOBJECT:
-      if (asks_for_client(lp)) return accessible_object_result(*owner, wp);
+      // A screen reader is reading the window, which hands out every
+      // control: each one's window is made before the first object goes.
+      if (asks_for_client(lp)) {
+        const TControl* form = owner;
+        while (form->Parent()) form = form->Parent();
+        static_cast<const TWinControl*>(form)->BuildAllContent();
+        return accessible_object_result(*owner, wp);
+      }
       break;
     case WM_ERASEBKGND:
       return 1;  // the whole face is drawn in WM_PAINT

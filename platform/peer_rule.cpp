@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rule for when a control's peer gets its toolkit part (a widget, a
+// window), the same for both backends. The form has its own from the
+// start; every other control gets its own
+//   - when the window is shown: everything it shows, that is every control
+//     outside the frames that are 0 wide (such a frame and its content
+//     wait);
+//   - when a frame widens from 0 (its page is shown): the frame and what it
+//     shows;
+//   - when something needs what only the toolkit knows: the focus, Tab
+//     walking the whole window, a screen reader reading the tree, a test
+//     sending real input (platform::widget_of, platform::hwnd_of); then the
+//     control's parents first.
+// A control added to a parent whose children have theirs gets its own at
+// once. Each backend places a part made late where it would have been had
+// every part been made in creation order, so drawing, focus and the
+// accessible tree are as if all had been made at the start; until then the
+// settings live in the layer objects, so reading a control is exact at any
+// time. This file makes nothing itself: each backend's MakeNativePeer does.
+#include "platform/peer_rule.h"
+
+#include "platform/control.h"
+
+namespace {
+
+// A page frame 0 wide shows nothing, so it waits with its content.
+bool waits(const TControl& control) {
+  return control.IsWindowed() && control.Width() == 0;
+}
+
+}  // namespace
+
+void TControl::EnsureNativePeer() const {
+  if (native_made_) return;
+  if (!parent_) {
+    native_made_ = true;  // the form: its window was made with it
+    return;
+  }
+  parent_->EnsureNativePeer();
+  const_cast<TControl*>(this)->MakeNativePeer();
+  native_made_ = true;
+  platform::native_peers_made(*parent_);
+}
+
+void TWinControl::BuildChildren() const {
+  EnsureNativePeer();
+  content_open_ = true;
+  bool made = false;
+  for (const auto& child : children_) {
+    if (child->native_made_) continue;
+    child->MakeNativePeer();
+    child->native_made_ = true;
+    made = true;
+  }
+  if (made) platform::native_peers_made(*this);
+}
+
+void TWinControl::BuildShownContent() const {
+  EnsureNativePeer();
+  content_open_ = true;
+  bool made = false;
+  for (const auto& child : children_) {
+    if (child->native_made_ || waits(*child)) continue;
+    child->MakeNativePeer();
+    child->native_made_ = true;
+    made = true;
+  }
+  if (made) platform::native_peers_made(*this);
+  for (const auto& child : children_)
+    if (const auto* win = dynamic_cast<const TWinControl*>(child.get()))
+      if (!waits(*win)) win->BuildShownContent();
+}
+
+void TWinControl::BuildAllContent() const {
+  BuildChildren();
+  for (const auto& child : children_)
+    if (const auto* win = dynamic_cast<const TWinControl*>(child.get()))
+      win->BuildAllContent();
+}
+
+void TWinControl::Adopt(std::unique_ptr<TControl> child) {
+  TControl* added = child.get();
+  children_.push_back(std::move(child));
+  if (content_open_ && !waits(*added)) added->EnsureNativePeer();
+}
+
+// A frame that widens from 0 shows its page: once the window has started
+// making its parts, the frame and what it now shows get theirs, and its
+// labels set their lines, all before it is drawn.
+void TControl::PrepareWidth(int new_width) const {
+  if (Width() != 0 || new_width <= 0) return;
+  const auto* win = dynamic_cast<const TWinControl*>(this);
+  if (!win) return;
+  if (native_made_ || (parent_ && parent_->content_open_))
+    win->BuildShownContent();
+  win->SettleContent();
+}
