@@ -2,7 +2,9 @@
 // The window and the application object on Windows: a top-level window of
 // the layer's form class with a dialog border (caption and close box, fixed
 // size), and the message loop, which also moves the focus on Tab through
-// the window's tab order as the old control library did.
+// the window's tab order as the old control library did. On a screen too
+// small for it the window is shown uniformly smaller (platform/window_fit.h,
+// device_scale.h); what the program reads back stays as laid out.
 #include "platform/forms.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "platform/display_settings.h"
 #include "platform/peer_rule.h"
 #include "platform/tab_order.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/peer.h"
 #include "platform/window_fit.h"
 
@@ -74,6 +77,32 @@ bool move_focus_on_tab(const MSG& msg) {
     next = ((at - chain.begin()) + (back ? n - 1 : 1)) % n;
   SetFocus(chain[static_cast<std::size_t>(next)]);
   return true;
+}
+
+// Shows the client area smaller when the window, with its frame (which
+// keeps its size), would not fit the area at its own size: the form keeps
+// its client size as laid out, the window takes the scaled one and every
+// window already made inside it is placed and given its fonts anew.
+void fit_to(TForm& form, const platform::ScreenArea& area) {
+  HWND hwnd = platform::native_hwnd(form);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  RECT outer = client;
+  AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
+  const platform::FrameSize frame{static_cast<int>(-outer.left),
+                                  static_cast<int>(-outer.top)};
+  const double scale =
+      platform::fit_scale(client.right, client.bottom, frame, area);
+  if (scale >= 1.0) return;
+  form.peer().bounds = client;
+  platform::set_device_scale(scale);
+  RECT shown{0, 0, platform::to_device(client.right),
+             platform::to_device(client.bottom)};
+  AdjustWindowRectEx(&shown, kFormStyle, FALSE, kFormExStyle);
+  SetWindowPos(hwnd, nullptr, 0, 0, shown.right - shown.left,
+               shown.bottom - shown.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  platform::rescale_windows(form);
 }
 
 }  // namespace
@@ -158,6 +187,7 @@ void TForm::ShowCentered() {
     const platform::ScreenArea area{left, top,
                                     std::min<int>(work.right, sw) - left,
                                     std::min<int>(work.bottom, sh) - top};
+    fit_to(*this, area);
     const platform::Corner at =
         platform::fit_position(OuterWidth(), OuterHeight(), area);
     SetWindowPos(hwnd, nullptr, at.left, at.top, 0, 0,
