@@ -164,11 +164,17 @@ add_test(NAME session_wine
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_wine_test.sh
     ${CMAKE_BINARY_DIR} $<TARGET_FILE:parallel_lab>)
 wine_test_properties(session_wine)
-# On a 1024 × 768 Xvfb the window starts at the work area's corner.
+# On a 1024 × 768 Xvfb the window is shown smaller, centred on the screen.
 add_test(NAME first_place_wine
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/first_place_wine.sh
     ${LAB_WINE_PROGRAM})
 wine_test_properties(first_place_wine)
+# The whole lab by real input in the window shown smaller, on Xorg with the
+# dummy driver at 1366 × 768 and at 1024 × 768 (1600 × 900 refused).
+add_test(NAME lab_fit_wine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/lab_fit_wine.sh
+    ${LAB_WINE_PROGRAM} "${LAB_LINUX_BUILD}/tests/pixel_census")
+wine_test_properties(lab_fit_wine)
 # In a Wine desktop: a second start raises the running window over Notepad.
 add_test(NAME session_raise_wine
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_raise_wine.sh
