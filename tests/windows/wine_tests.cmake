@@ -129,6 +129,18 @@ add_test(NAME window_layout_wine_144dpi
 set_tests_properties(window_layout_wine_144dpi PROPERTIES
   FIXTURES_REQUIRED wine_prefix_144dpi RESOURCE_LOCK wine_prefix_144dpi
   TIMEOUT 300 SKIP_RETURN_CODE 77)
+# On a 1024 × 768 screen, where the window is shown smaller: the layout the
+# program reads is still the expected file's, and the real windows and
+# their fonts are that layout scaled.
+add_test(NAME window_layout_wine_1024
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/on_x_server.sh
+    ${WINE_RUN} $<TARGET_FILE:window_layout_wine>
+    --gtest_filter=WindowLayoutWine.EveryControlIsAsTheTablesGiveIt)
+wine_test_properties(window_layout_wine_1024)
+wine_window_test(window_fit_wine windows/window_fit_wine.cpp
+  windows/real_input.h windows/shown_window.h)
+set_tests_properties(window_layout_wine_1024 window_fit_wine PROPERTIES
+  ENVIRONMENT X_SERVER_SIZE=1024x768)
 # The old library's key rules with real input (SendInput).
 wine_window_test(keys_wine_test windows/keys_wine_test.cpp
   windows/real_input.h windows/shown_window.h)
