@@ -26,14 +26,4 @@ RECT to_device(const RECT& logical) {
           to_device(logical.right), to_device(logical.bottom)};
 }
 
-int to_logical(int device) {
-  if (g_scale == 1.0) return device;
-  return static_cast<int>(std::floor(device / g_scale));
-}
-
-POINT to_logical(POINT device) {
-  return {to_logical(static_cast<int>(device.x)),
-          to_logical(static_cast<int>(device.y))};
-}
-
 }  // namespace platform

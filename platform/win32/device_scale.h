@@ -5,8 +5,11 @@
 // mouse messages use). It is a single uniform scale, kept once for the
 // form: 1 unless the form was fitted to a screen smaller than itself
 // (forms.cpp). Every edge is rounded on its own, so two controls that
-// touch as laid out still touch on the screen. This file decides nothing
-// and asks the system for nothing.
+// touch as laid out still touch on the screen. Mouse positions are not
+// brought back to the layout: a point is tested against a control's bounds
+// on the screen, which is exact where a point rounded back would be off by
+// one at an edge. This file decides nothing and asks the system for
+// nothing.
 #pragma once
 
 #ifndef NOMINMAX
@@ -24,9 +27,5 @@ void set_device_scale(double scale);
 int to_device(int logical);
 // A rectangle's edges, each on the screen.
 RECT to_device(const RECT& logical);
-// A point on the screen (a mouse position), as laid out.
-POINT to_logical(POINT device);
-// A length on the screen, as laid out.
-int to_logical(int device);
 
 }  // namespace platform
