@@ -4,12 +4,16 @@
 // scale of 0.642): every real window at its laid-out bounds times the
 // scale, each edge rounded on its own, each window's font made at the
 // scaled character height, the whole window inside the work area, and the
-// form's own size still as laid out. The layout the program reads is
+// form's own size still as laid out, and a screen reader told the places
+// the screen shows. The layout the program reads is
 // checked against the expected file by window_layout_wine on the same
 // screen.
+#include <oleacc.h>  // after windows.h
+
 #include <cmath>
 #include <string>
 
+#include "platform/std_controls.h"
 #include "platform/win32/peer.h"
 #include "tests/windows/shown_window.h"
 
@@ -78,6 +82,44 @@ TEST_F(WindowFitWine, TheWholeWindowIsInsideTheWorkArea) {
   EXPECT_GE(outer.top, work.top);
   EXPECT_LE(outer.right, work.right);
   EXPECT_LE(outer.bottom, work.bottom);
+}
+
+// What MSAA reports as a window's client object's place on the screen.
+RECT accessible_location(HWND hwnd) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT),
+                                        IID_IAccessible,
+                                        reinterpret_cast<void**>(&object))) ||
+      !object)
+    return {};
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  LONG x = 0, y = 0, w = 0, h = 0;
+  const HRESULT located = object->accLocation(&x, &y, &w, &h, self);
+  object->Release();
+  if (FAILED(located)) return {};
+  return {x, y, x + w, y + h};
+}
+
+TEST_F(WindowFitWine, ScreenReadersAreToldWhereTheScreenShowsEachButton) {
+  int buttons = 0;
+  for (const auto& child : mainForm->Controls()) {
+    if (!dynamic_cast<const TButton*>(child.get()) || !child->Visible())
+      continue;
+    ++buttons;
+    HWND hwnd = platform::hwnd_of(*child);
+    RECT shown{};
+    GetWindowRect(hwnd, &shown);
+    const RECT told = accessible_location(hwnd);
+    EXPECT_TRUE(EqualRect(&shown, &told))
+        << child->Name() << ": shown " << shown.left << "," << shown.top << " "
+        << shown.right - shown.left << "x" << shown.bottom - shown.top
+        << ", told " << told.left << "," << told.top << " "
+        << told.right - told.left << "x" << told.bottom - told.top;
+  }
+  EXPECT_GE(buttons, 4);
 }
 
 }  // namespace

@@ -165,6 +165,15 @@ add_test(NAME accessibility_wine
     ${CMAKE_BINARY_DIR} ${LAB_WINE_PROGRAM} $<TARGET_FILE:msaa_lab>
     ${PROJECT_SOURCE_DIR}/tests/data/accessible_tree.txt)
 wine_test_properties(accessibility_wine)
+# The same in the window shown smaller on a 1024 × 768 screen: each object's
+# place is where the screen shows it, and found there.
+add_test(NAME accessibility_wine_1024
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/accessibility_wine.sh
+    ${CMAKE_BINARY_DIR} ${LAB_WINE_PROGRAM} $<TARGET_FILE:msaa_lab>
+    ${PROJECT_SOURCE_DIR}/tests/data/accessible_tree.txt)
+wine_test_properties(accessibility_wine_1024)
+set_tests_properties(accessibility_wine_1024 PROPERTIES
+  ENVIRONMENT X_SERVER_SIZE=1024x768)
 
 # The task page's pictures under Wine, pixel for pixel as the Linux build
 # renders them (docs/screens), with the switch open and closed.
