@@ -25,6 +25,7 @@
 #include <unordered_map>
 
 #include "platform/forms.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/reader_libraries.h"
 
 namespace platform {
@@ -70,7 +71,8 @@ const TControl& form_of(const TControl& c) {
 RECT screen_rect(const TControl& c) {
   if (!accessible_showing(c)) return {};
   const VisiblePart part = accessible_visible_part(c);
-  RECT r{part.left, part.top, part.right, part.bottom};
+  // On the screen: at the form's scale when it was fitted to a smaller one.
+  RECT r = to_device(RECT{part.left, part.top, part.right, part.bottom});
   POINT corner{0, 0};
   ClientToScreen(native_hwnd(form_of(c)), &corner);
   OffsetRect(&r, corner.x, corner.y);

@@ -10,6 +10,7 @@
 #include "platform/ext_controls.h"
 #include "platform/std_controls.h"
 #include "platform/text_layout.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/peer.h"
 
 namespace platform {
@@ -59,6 +60,13 @@ void place_window(const TControl& control, HWND hwnd) {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// Puts a control's window at its bounds, on the screen's scale.
+void place_at_bounds(HWND hwnd, const RECT& bounds) {
+  const RECT r = to_device(bounds);
+  SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // Makes a windowed control's window from its settings: place among its
 // siblings, bounds, font and text; the caller shows it once it has set the
 // rest.
@@ -68,11 +76,10 @@ void make_window(TControl& control, const wchar_t* window_class, DWORD style,
   p.hwnd = create_child(window_class, style, ex_style, control.Parent());
   bind_window(p.hwnd, &control);
   place_window(control, p.hwnd);
-  SetWindowPos(p.hwnd, nullptr, p.bounds.left, p.bounds.top,
-               p.bounds.right - p.bounds.left, p.bounds.bottom - p.bounds.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  place_at_bounds(p.hwnd, p.bounds);
   SendMessageW(p.hwnd, WM_SETFONT,
-               reinterpret_cast<WPARAM>(font_handle(control.Font())), FALSE);
+               reinterpret_cast<WPARAM>(device_font_handle(control.Font())),
+               FALSE);
   if (!text.empty()) SetWindowTextW(p.hwnd, widen(text).c_str());
 }
 
@@ -81,6 +88,18 @@ void show_window(const TControl& control) {
 }
 
 }  // namespace
+
+void rescale_windows(const TWinControl& parent) {
+  for (const auto& child : parent.Controls()) {
+    HWND hwnd = native_hwnd(*child);
+    if (!hwnd) continue;
+    place_at_bounds(hwnd, child->peer().bounds);
+    SendMessageW(hwnd, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(device_font_handle(child->Font())),
+                 FALSE);
+    rescale_windows(static_cast<const TWinControl&>(*child));
+  }
+}
 
 }  // namespace platform
 
@@ -115,6 +134,8 @@ int TControl::Top() const {
 int TControl::Width() const {
   Settle();
   if (!parent_ && peer_->hwnd) {  // the form: its client area
+    // Fitted to a smaller screen, the form keeps its size as laid out.
+    if (platform::device_scale() != 1.0) return peer_->bounds.right;
     RECT r{};
     GetClientRect(peer_->hwnd, &r);
     return r.right;
@@ -124,6 +145,7 @@ int TControl::Width() const {
 int TControl::Height() const {
   Settle();
   if (!parent_ && peer_->hwnd) {
+    if (platform::device_scale() != 1.0) return peer_->bounds.bottom;
     RECT r{};
     GetClientRect(peer_->hwnd, &r);
     return r.bottom;
@@ -138,8 +160,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     if (!peer_->hwnd) platform::invalidate(*this);
     peer_->bounds = {left, top, left + width, top + height};
     if (peer_->hwnd)
-      SetWindowPos(peer_->hwnd, nullptr, left, top, width, height,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      platform::place_at_bounds(peer_->hwnd, peer_->bounds);
     else
       platform::invalidate(*this);
   });
@@ -168,7 +189,8 @@ void TControl::SetFont(const TFont& font) {
   // A window gets its font when it is made; a new colour alone needs no
   // new font.
   if (peer_->hwnd) {
-    const auto handle = reinterpret_cast<WPARAM>(platform::font_handle(font));
+    const auto handle =
+        reinterpret_cast<WPARAM>(platform::device_font_handle(font));
     if (static_cast<WPARAM>(SendMessageW(peer_->hwnd, WM_GETFONT, 0, 0)) !=
         handle)
       SendMessageW(peer_->hwnd, WM_SETFONT, handle, FALSE);

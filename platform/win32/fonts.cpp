@@ -2,12 +2,15 @@
 // Fonts, colours and text conversion on Windows. Fonts are asked for by
 // face and height (negative: character height in pixels) in the Cyrillic
 // character set the program's texts are written for; each is made once and
-// kept for the program's life.
+// kept for the program's life. Texts are measured and laid out in the font
+// at its own height; they are shown in the font made at the form's scale.
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
 
+#include "platform/win32/device_scale.h"
 #include "platform/win32/peer.h"
 
 namespace platform {
@@ -66,6 +69,20 @@ HFONT font_handle(const TFont& font) {
   const FontKey key = key_of(font);
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
   HFONT handle = make_font(font, pixel_height(font));
+  fonts.emplace(key, handle);
+  return handle;
+}
+
+HFONT device_font_handle(const TFont& font) {
+  if (device_scale() == 1.0) return font_handle(font);
+  // Made anew at the scaled character height, so that the glyphs are drawn
+  // at the smaller size, not shrunk from the larger one.
+  static std::map<std::pair<FontKey, int>, HFONT> fonts;
+  const int own = pixel_height(font);
+  const int height = own == 0 ? 0 : std::min(-1, -to_device(-own));
+  const auto key = std::make_pair(key_of(font), height);
+  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  HFONT handle = make_font(font, height);
   fonts.emplace(key, handle);
   return handle;
 }

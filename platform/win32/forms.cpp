@@ -2,7 +2,9 @@
 // The window and the application object on Windows: a top-level window of
 // the layer's form class with a dialog border (caption and close box, fixed
 // size), and the message loop, which also moves the focus on Tab through
-// the window's tab order as the old control library did.
+// the window's tab order as the old control library did. On a screen too
+// small for it the window is shown uniformly smaller (platform/window_fit.h,
+// device_scale.h); what the program reads back stays as laid out.
 #include "platform/forms.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "platform/display_settings.h"
 #include "platform/peer_rule.h"
 #include "platform/tab_order.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/peer.h"
 #include "platform/window_fit.h"
 
@@ -76,6 +79,50 @@ bool move_focus_on_tab(const MSG& msg) {
   return true;
 }
 
+// The window's frame around its client area as the system has made it,
+// which keeps its size at any scale: how much wider and taller the window
+// is, and where the client area starts in it.
+struct Frame {
+  int width = 0;
+  int height = 0;
+  int left = 0;
+  int top = 0;
+};
+
+Frame frame_of(HWND hwnd) {
+  RECT outer{};
+  GetWindowRect(hwnd, &outer);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  return {(outer.right - outer.left) - client.right,
+          (outer.bottom - outer.top) - client.bottom,
+          static_cast<int>(origin.x - outer.left),
+          static_cast<int>(origin.y - outer.top)};
+}
+
+// Shows the client area smaller when the window, with its frame (which
+// keeps its size), would not fit the area at its own size: the form keeps
+// its client size as laid out, the window takes the scaled one and every
+// window already made inside it is placed and given its fonts anew.
+void fit_to(TForm& form, const platform::ScreenArea& area) {
+  HWND hwnd = platform::native_hwnd(form);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const Frame frame = frame_of(hwnd);
+  const double scale = platform::fit_scale(client.right, client.bottom,
+                                           {frame.left, frame.top}, area);
+  if (scale >= 1.0) return;
+  form.peer().bounds = client;
+  platform::set_device_scale(scale);
+  SetWindowPos(hwnd, nullptr, 0, 0,
+               frame.width + platform::to_device(client.right),
+               frame.height + platform::to_device(client.bottom),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  platform::rescale_windows(form);
+}
+
 }  // namespace
 
 // Tab is walked by dispatch_message, from the controls: nothing to keep.
@@ -103,20 +150,26 @@ std::string TForm::Text() const { return TControl::Text(); }
 
 void TForm::SetText(const std::string& caption) { TControl::SetText(caption); }
 
+// The outer size as laid out: the frame around the client area as laid
+// out, which at scale 1 is the window's own.
 int TForm::OuterWidth() const {
-  RECT r{};
-  GetWindowRect(platform::native_hwnd(*this), &r);
-  return r.right - r.left;
+  return frame_of(platform::native_hwnd(*this)).width + Width();
 }
 
 int TForm::OuterHeight() const {
-  RECT r{};
-  GetWindowRect(platform::native_hwnd(*this), &r);
-  return r.bottom - r.top;
+  return frame_of(platform::native_hwnd(*this)).height + Height();
 }
 
 void TForm::SetOuterSize(int width, int height) {
-  SetWindowPos(platform::native_hwnd(*this), nullptr, 0, 0, width, height,
+  HWND hwnd = platform::native_hwnd(*this);
+  const Frame frame = frame_of(hwnd);
+  const int client_width = width - frame.width;
+  const int client_height = height - frame.height;
+  if (platform::device_scale() != 1.0)
+    peer().bounds = {0, 0, client_width, client_height};
+  SetWindowPos(hwnd, nullptr, 0, 0,
+               frame.width + platform::to_device(client_width),
+               frame.height + platform::to_device(client_height),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -158,8 +211,11 @@ void TForm::ShowCentered() {
     const platform::ScreenArea area{left, top,
                                     std::min<int>(work.right, sw) - left,
                                     std::min<int>(work.bottom, sh) - top};
-    const platform::Corner at =
-        platform::fit_position(OuterWidth(), OuterHeight(), area);
+    fit_to(*this, area);
+    RECT shown{};
+    GetWindowRect(hwnd, &shown);
+    const platform::Corner at = platform::fit_position(
+        shown.right - shown.left, shown.bottom - shown.top, area);
     SetWindowPos(hwnd, nullptr, at.left, at.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }

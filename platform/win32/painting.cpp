@@ -4,14 +4,22 @@
 // earlier one; child windows (entry fields, buttons, frames) are clipped
 // out and draw themselves above all of them. Pictures are drawn from our
 // own decoder's pixels, their transparent colour clear (AlphaBlend).
+// Everything is drawn on the form's scale (device_scale.h): bounds as laid
+// out, drawn at their place on the screen, texts in the scaled fonts and
+// pictures made smaller once per size (scaled_pixels.h), never stretched
+// by the system.
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "platform/ext_controls.h"
 #include "platform/forms.h"
 #include "platform/std_controls.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/peer.h"
+#include "platform/win32/scaled_pixels.h"
 
 namespace platform {
 namespace {
@@ -24,60 +32,92 @@ struct PictureBitmap {
   HBITMAP bitmap;
 };
 
-HBITMAP bitmap_of(const TPicture& picture) {
-  static std::map<const DecodedImage*, PictureBitmap> bitmaps;
+// The picture's pixels premultiplied.
+std::vector<std::uint32_t> premultiplied(const TPicture& picture) {
   const DecodedImage* image = picture.Image();
-  if (auto it = bitmaps.find(image); it != bitmaps.end())
-    return it->second.bitmap;
+  if (picture.OpaqueOrClear()) return {image->argb.begin(), image->argb.end()};
+  std::vector<std::uint32_t> out(image->argb.size());
+  for (std::size_t i = 0; i < image->argb.size(); ++i) {
+    const std::uint32_t px = image->argb[i];
+    const std::uint32_t a = px >> 24;
+    const auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    out[i] = (a << 24) | (scale((px >> 16) & 0xFF) << 16) |
+             (scale((px >> 8) & 0xFF) << 8) | scale(px & 0xFF);
+  }
+  return out;
+}
+
+HBITMAP make_bitmap(const std::vector<std::uint32_t>& pixels, int width,
+                    int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = image->width;
-  info.bmiHeader.biHeight = -image->height;  // top row first
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top row first
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   HBITMAP bitmap =
       CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap && bits) {
-    auto* out = static_cast<std::uint32_t*>(bits);
-    for (std::size_t i = 0; i < image->argb.size(); ++i) {
-      const std::uint32_t px = image->argb[i];
-      if (picture.OpaqueOrClear()) {
-        out[i] = px;
-        continue;
-      }
-      const std::uint32_t a = px >> 24;
-      const auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-      out[i] = (a << 24) | (scale((px >> 16) & 0xFF) << 16) |
-               (scale((px >> 8) & 0xFF) << 8) | scale(px & 0xFF);
-    }
-  }
-  bitmaps.emplace(image, PictureBitmap{picture, bitmap});
+  if (bitmap && bits)
+    std::copy(pixels.begin(), pixels.end(), static_cast<std::uint32_t*>(bits));
   return bitmap;
 }
 
+// The picture as shown at width × height: its own pixels at its own size,
+// else made smaller once for that size.
+HBITMAP bitmap_of(const TPicture& picture, int width, int height) {
+  using Key = std::tuple<const DecodedImage*, int, int>;
+  static std::map<Key, PictureBitmap> bitmaps;
+  const DecodedImage* image = picture.Image();
+  const Key key{image, width, height};
+  if (auto it = bitmaps.find(key); it != bitmaps.end())
+    return it->second.bitmap;
+  std::vector<std::uint32_t> pixels = premultiplied(picture);
+  if (width != image->width || height != image->height)
+    pixels = scale_down_premultiplied(pixels, image->width, image->height,
+                                      width, height);
+  HBITMAP bitmap = make_bitmap(pixels, width, height);
+  bitmaps.emplace(key, PictureBitmap{picture, bitmap});
+  return bitmap;
+}
+
+// `r` is the image's bounds as laid out.
 void draw_image(HDC dc, const TImage& image, const RECT& r) {
   const TPicture& picture = image.Picture();
   if (picture.Empty()) return;
-  HBITMAP bitmap = bitmap_of(picture);
+  const int own_w = std::min(to_device(picture.Width()), 0x7FFF);
+  const int own_h = std::min(to_device(picture.Height()), 0x7FFF);
+  if (own_w <= 0 || own_h <= 0) return;
+  HBITMAP bitmap = bitmap_of(picture, own_w, own_h);
   if (!bitmap) return;
-  const int w = std::min<int>(picture.Width(), r.right - r.left);
-  const int h = std::min<int>(picture.Height(), r.bottom - r.top);
+  // As much of the picture as the bounds hold, on the screen.
+  const int w = std::min(
+      own_w,
+      to_device(r.left + std::min<int>(picture.Width(), r.right - r.left)) -
+          to_device(r.left));
+  const int h = std::min(
+      own_h,
+      to_device(r.top + std::min<int>(picture.Height(), r.bottom - r.top)) -
+          to_device(r.top));
   if (w <= 0 || h <= 0) return;
   HDC source = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(source, bitmap);
   const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  AlphaBlend(dc, r.left, r.top, w, h, source, 0, 0, w, h, blend);
+  AlphaBlend(dc, to_device(r.left), to_device(r.top), w, h, source, 0, 0, w, h,
+             blend);
   SelectObject(source, old);
   DeleteDC(source);
 }
 
-void draw_label(HDC dc, const TLabel& label, const RECT& r) {
+// `bounds` as laid out: the lines' baselines are placed as laid out and
+// then brought to the screen.
+void draw_label(HDC dc, const TLabel& label, const RECT& bounds) {
   const Peer& p = label.peer();
+  const RECT r = to_device(bounds);
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
-  SelectObject(dc, font_handle(label.Font()));
+  SelectObject(dc, device_font_handle(label.Font()));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, to_colorref(label.Font().color));
   SetTextAlign(dc, TA_BASELINE | TA_LEFT);
@@ -85,8 +125,8 @@ void draw_label(HDC dc, const TLabel& label, const RECT& r) {
   for (std::size_t i = 0; i < p.lines.size(); ++i) {
     const std::wstring& line = p.lines[i];
     if (line.empty()) continue;
-    const int baseline =
-        r.top + static_cast<int>(i) * p.line.height + p.line.ascent;
+    const int baseline = to_device(
+        bounds.top + static_cast<int>(i) * p.line.height + p.line.ascent);
     const int n = static_cast<int>(line.size());
     // A line wider than the label as drawn (it fits by its unhinted width,
     // or through the wrap allowance) is condensed to the label's width, as
@@ -136,7 +176,7 @@ void draw_speed_button(HDC dc, HWND hwnd, const TSpeedButton& button,
                      DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
   }
   const int saved = SaveDC(dc);
-  SelectObject(dc, font_handle(button.Font()));
+  SelectObject(dc, device_font_handle(button.Font()));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, to_colorref(button.Font().color));
   if (pressed) OffsetRect(&face, 1, 1);
@@ -151,7 +191,7 @@ void draw_speed_button(HDC dc, HWND hwnd, const TSpeedButton& button,
 // at 8 pixels from the left on the background colour.
 void draw_frame(HDC dc, const TGroupBox& box, const RECT& client) {
   const int saved = SaveDC(dc);
-  SelectObject(dc, font_handle(box.Font()));
+  SelectObject(dc, device_font_handle(box.Font()));
   TEXTMETRICW tm{};
   GetTextMetricsW(dc, &tm);
   const int line_y = tm.tmHeight / 2;
@@ -168,12 +208,14 @@ void draw_frame(HDC dc, const TGroupBox& box, const RECT& client) {
     GetTextExtentPoint32W(dc, caption.data(), static_cast<int>(caption.size()),
                           &size);
     SetDCBrushColor(dc, to_colorref(box.Color()));
-    const RECT back{8, 0, 8 + size.cx + 4, tm.tmHeight};
+    const RECT back{to_device(8), 0, to_device(8) + size.cx + to_device(4),
+                    tm.tmHeight};
     FillRect(dc, &back, brush);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, to_colorref(box.Font().color));
     SetTextAlign(dc, TA_TOP | TA_LEFT);
-    TextOutW(dc, 10, 0, caption.data(), static_cast<int>(caption.size()));
+    TextOutW(dc, to_device(10), 0, caption.data(),
+             static_cast<int>(caption.size()));
   }
   RestoreDC(dc, saved);
 }
@@ -191,13 +233,14 @@ void paint_container(const TWinControl& owner, HDC dc, const RECT& area) {
   for (const auto& child : owner.Controls()) {
     const TControl& c = *child;
     if (c.IsWindowed() || !c.Visible()) continue;
-    const RECT& r = c.peer().bounds;
+    const RECT& bounds = c.peer().bounds;
+    const RECT r = to_device(bounds);
     RECT overlap;
     if (!IntersectRect(&overlap, &r, &area)) continue;
     if (auto* image = dynamic_cast<const TImage*>(&c))
-      draw_image(dc, *image, r);
+      draw_image(dc, *image, bounds);
     else if (auto* label = dynamic_cast<const TLabel*>(&c))
-      draw_label(dc, *label, r);
+      draw_label(dc, *label, bounds);
     else if (auto* shape = dynamic_cast<const TShape*>(&c))
       draw_shape(dc, *shape, r);
     else if (auto* button = dynamic_cast<const TSpeedButton*>(&c))
@@ -213,7 +256,10 @@ void invalidate(const TControl& control) {
   // A windowed control without its window yet has drawn nothing.
   if (!control.Parent() || control.IsWindowed()) return;
   HWND parent = native_hwnd(*control.Parent());
-  if (parent) InvalidateRect(parent, &control.peer().bounds, FALSE);
+  if (parent) {
+    const RECT r = to_device(control.peer().bounds);
+    InvalidateRect(parent, &r, FALSE);
+  }
 }
 
 TControl* clickable_at(const TWinControl& owner, POINT point) {
@@ -222,8 +268,9 @@ TControl* clickable_at(const TWinControl& owner, POINT point) {
   for (auto it = owner.Controls().rbegin(); it != owner.Controls().rend();
        ++it) {
     TControl* c = it->get();
-    if (c->IsWindowed() || !c->Visible() || !PtInRect(&c->peer().bounds, point))
-      continue;
+    if (c->IsWindowed() || !c->Visible()) continue;
+    const RECT r = to_device(c->peer().bounds);
+    if (!PtInRect(&r, point)) continue;
     if (dynamic_cast<TSpeedButton*>(c)) return c;
     if (dynamic_cast<TImage*>(c)) return c->OnClick ? c : nullptr;
   }

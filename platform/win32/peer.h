@@ -73,8 +73,12 @@ void bind_window(HWND hwnd, TControl* control);
 std::wstring widen(const std::string& utf8);
 std::string narrow(const std::wstring& utf16);
 
-// The font's GDI handle, made once per face, height and style.
+// The font's GDI handle, made once per face, height and style: the one
+// texts are measured in.
 HFONT font_handle(const TFont& font);
+// The font as the screen shows it, at the form's scale (device_scale.h):
+// the one windows are given and texts are drawn in.
+HFONT device_font_handle(const TFont& font);
 COLORREF to_colorref(TColor color);
 // One line of a label in this font: the font's own cell.
 LineMetrics line_metrics(const TFont& font);
@@ -113,11 +117,16 @@ void accessible_control_destroyed(const TControl& control);
 void change_telling_showing(const TControl& control,
                             const std::function<void()>& change);
 
+// Puts every window made inside a parent at its bounds and in its font on
+// the screen's scale again, once the form's scale has changed.
+void rescale_windows(const TWinControl& parent);
+
 // Marks a control's rectangle for repainting.
 void invalidate(const TControl& control);
 // Draws a windowed control's own face and its graphic children.
 void paint_container(const TWinControl& owner, HDC dc, const RECT& area);
-// The topmost shown graphic child at a point that takes clicks (an image
+// The topmost shown graphic child at a point (in the owner's client area
+// on the screen) that takes clicks (an image
 // with a click handler, a speed button); nullptr where there is none or
 // where the topmost image there takes none.
 TControl* clickable_at(const TWinControl& owner, POINT point);

@@ -4,6 +4,10 @@
 # Windows.
 set(PLATFORM_WIN32_SOURCES
   platform/win32/peer.h
+  platform/win32/device_scale.h
+  platform/win32/device_scale.cpp
+  platform/win32/scaled_pixels.h
+  platform/win32/scaled_pixels.cpp
   platform/win32/controls.cpp
   platform/win32/windows.cpp
   platform/win32/input.cpp

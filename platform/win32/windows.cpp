@@ -5,11 +5,14 @@
 // BN_CLICKED, colour their entry fields and hand out their accessible
 // object (accessibility.cpp). The form also takes the keys
 // typed while it holds the focus itself, closes on the close box, and runs
-// its OnDestroy when the session ends (session.h).
+// its OnDestroy when the session ends (session.h). Mouse positions are the
+// screen's; they are compared with the children's bounds on the form's
+// scale (device_scale.h).
 #include "platform/cp1251.h"
 #include "platform/ext_controls.h"
 #include "platform/forms.h"
 #include "platform/std_controls.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/peer.h"
 #include "platform/win32/session.h"
 
@@ -64,7 +67,8 @@ void release(POINT at) {
   hit->peer().pressed = false;
   invalidate(*hit);
   ReleaseCapture();
-  if (PtInRect(&hit->peer().bounds, at)) hit->Click();
+  const RECT r = to_device(hit->peer().bounds);
+  if (PtInRect(&r, at)) hit->Click();
 }
 
 bool set_hand_cursor(HWND hwnd, const TWinControl& owner) {
@@ -74,8 +78,9 @@ bool set_hand_cursor(HWND hwnd, const TWinControl& owner) {
   for (auto it = owner.Controls().rbegin(); it != owner.Controls().rend();
        ++it) {
     const TControl& c = **it;
+    const RECT r = to_device(c.peer().bounds);
     // Labels and shapes let the mouse through, to what lies below them.
-    if (c.IsWindowed() || !c.Visible() || !PtInRect(&c.peer().bounds, at) ||
+    if (c.IsWindowed() || !c.Visible() || !PtInRect(&r, at) ||
         dynamic_cast<const TLabel*>(&c) || dynamic_cast<const TShape*>(&c))
       continue;
     if (c.Cursor() != TCursor::HandPoint) return false;

@@ -25,6 +25,10 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/../pure_suites.cmake)
 
+# The Windows backend's picture scaling, a pure part of it.
+lab_pure_test(scaled_pixels_test windows/scaled_pixels_test.cpp
+  ${PROJECT_SOURCE_DIR}/platform/win32/scaled_pixels.cpp)
+
 # A Linux build folder (test.sh passes build-test): its picture_digests for
 # comparing, and the X helpers this tree cannot build. Without it the tests
 # that need it are skipped.
@@ -136,6 +140,18 @@ add_test(NAME window_layout_wine_144dpi
 set_tests_properties(window_layout_wine_144dpi PROPERTIES
   FIXTURES_REQUIRED wine_prefix_144dpi RESOURCE_LOCK wine_prefix_144dpi
   TIMEOUT 300 SKIP_RETURN_CODE 77)
+# On a 1024 × 768 screen, where the window is shown smaller: the layout the
+# program reads is still the expected file's, and the real windows and
+# their fonts are that layout scaled.
+add_test(NAME window_layout_wine_1024
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/on_x_server.sh
+    ${WINE_RUN} $<TARGET_FILE:window_layout_wine>
+    --gtest_filter=WindowLayoutWine.EveryControlIsAsTheTablesGiveIt)
+wine_test_properties(window_layout_wine_1024)
+wine_window_test(window_fit_wine windows/window_fit_wine.cpp
+  windows/real_input.h windows/shown_window.h)
+set_tests_properties(window_layout_wine_1024 window_fit_wine PROPERTIES
+  ENVIRONMENT X_SERVER_SIZE=1024x768)
 # The old library's key rules with real input (SendInput).
 wine_window_test(keys_wine_test windows/keys_wine_test.cpp
   windows/real_input.h windows/shown_window.h)
@@ -156,6 +172,15 @@ add_test(NAME accessibility_wine
     ${CMAKE_BINARY_DIR} ${LAB_WINE_PROGRAM} $<TARGET_FILE:msaa_lab>
     ${PROJECT_SOURCE_DIR}/tests/data/accessible_tree.txt)
 wine_test_properties(accessibility_wine)
+# The same in the window shown smaller on a 1024 × 768 screen: each object's
+# place is where the screen shows it, and found there.
+add_test(NAME accessibility_wine_1024
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/accessibility_wine.sh
+    ${CMAKE_BINARY_DIR} ${LAB_WINE_PROGRAM} $<TARGET_FILE:msaa_lab>
+    ${PROJECT_SOURCE_DIR}/tests/data/accessible_tree.txt)
+wine_test_properties(accessibility_wine_1024)
+set_tests_properties(accessibility_wine_1024 PROPERTIES
+  ENVIRONMENT X_SERVER_SIZE=1024x768)
 
 # The task page's pictures under Wine, pixel for pixel as the Linux build
 # renders them (docs/screens), with the switch open and closed.
@@ -171,11 +196,17 @@ add_test(NAME session_wine
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_wine_test.sh
     ${CMAKE_BINARY_DIR} $<TARGET_FILE:parallel_lab>)
 wine_test_properties(session_wine)
-# On a 1024 × 768 Xvfb the window starts at the work area's corner.
+# On a 1024 × 768 Xvfb the window is shown smaller, centred on the screen.
 add_test(NAME first_place_wine
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/first_place_wine.sh
     ${LAB_WINE_PROGRAM})
 wine_test_properties(first_place_wine)
+# The whole lab by real input in the window shown smaller, on Xorg with the
+# dummy driver at 1366 × 768 and at 1024 × 768 (1600 × 900 refused).
+add_test(NAME lab_fit_wine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/lab_fit_wine.sh
+    ${LAB_WINE_PROGRAM} "${LAB_LINUX_BUILD}/tests/pixel_census")
+wine_test_properties(lab_fit_wine)
 # In a Wine desktop: a second start raises the running window over Notepad.
 add_test(NAME session_raise_wine
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_raise_wine.sh
