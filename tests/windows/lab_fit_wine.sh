@@ -37,16 +37,6 @@ declare -A TYPED=([Edit1]=1.6 [Edit2]=0,4 [Edit3]=2 [Edit4]=5 [Edit5]=3.125
   [Edit6]=12,5 [Edit7]=2.5 [Edit_ca]=0.1 [Edit_cv]=0.5)
 READY="1264 568 73 27"
 
-# The window's client area on the screen: sets WX WY WW WH.
-window_geometry() {
-  local info
-  info=$(timeout 5 xwininfo -id "$WIN")
-  WX=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  WY=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WW=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  WH=$(sed -n 's/^ *Height: *//p' <<<"$info")
-}
-
 # A client-area coordinate as laid out, where the scaled window shows it.
 scaled() { echo $(($1 * WW / LAID_OUT_W)); }
 scaled_click() { click "$(scaled "$1")" "$(scaled "$2")"; }

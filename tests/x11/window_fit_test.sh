@@ -15,16 +15,6 @@ send_close_request=$2
 shots=${X_TEST_SHOTS:-$SCRATCH/shots}
 mkdir -p "$shots"
 
-# The window's place and size on the screen: sets WX WY WW WH.
-window_geometry() {
-  local info
-  info=$(timeout 5 xwininfo -id "$WIN")
-  WX=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  WY=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WW=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  WH=$(sed -n 's/^ *Height: *//p' <<<"$info")
-}
-
 # A click at a point of the window as laid out, at its place at this scale
 # (thousandths).
 scaled_click() {  # x, y, scale

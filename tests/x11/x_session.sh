@@ -264,6 +264,17 @@ expect_program_running() {  # what
 }
 
 # A left click at a point of the window's client area.
+# The program's window (WIN) on the screen, its client area: sets WX WY
+# (the top-left corner) and WW WH (the size).
+window_geometry() {
+  local info
+  info=$(timeout 5 xwininfo -id "$WIN")
+  WX=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  WY=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WW=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  WH=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
 click() {  # x, y
   # No --sync: it waits for a motion, and there is none when the pointer
   # already rests there.
