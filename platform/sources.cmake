@@ -26,6 +26,10 @@ set(PLATFORM_SOURCES
   platform/picture_decode.cpp
   platform/text_layout.h
   platform/text_layout.cpp
+  platform/font_twins.h
+  platform/font_twins.cpp
+  platform/control_description.h
+  platform/control_description.cpp
   platform/accessibility.h
   platform/accessibility.cpp
   platform/window_fit.h

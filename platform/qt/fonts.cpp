@@ -14,28 +14,11 @@
 #include <map>
 #include <string>
 
+#include "platform/font_twins.h"
 #include "platform/qt/peer.h"
 
 namespace platform {
 namespace {
-
-struct Twin {
-  const char* wanted;
-  const char* twin;
-  // The wanted face's line height per pixel of character height, where the
-  // twin's own lines differ from it; 0 where the twin's metrics match.
-  double cell;
-};
-
-constexpr Twin kTwins[] = {
-    // A bitmap face: its 14-point size, the one the window's labels use,
-    // has 24-pixel lines for 19-pixel characters.
-    {"MS Sans Serif", "Liberation Sans", 24.0 / 19.0},
-    {"Arial", "Liberation Sans", 0},
-    // Ascent and descent together 1.34 em, far taller than Arial's.
-    {"Arial Unicode MS", "Liberation Sans", 2744.0 / 2048.0},
-    {"Times New Roman", "Liberation Serif", 0},
-};
 
 // The faces built into the program (resources/fonts, SIL OFL 1.1): the
 // twins of the window's families, in the styles the window uses.
@@ -80,23 +63,22 @@ bool installed(const QString& family) {
   return families().contains(family, Qt::CaseInsensitive);
 }
 
-const Twin* find_twin(const std::string& name) {
+const FontTwin* find_twin(const std::string& name) {
   if (installed(QString::fromStdString(name))) return nullptr;
-  for (const Twin& t : kTwins)
-    if (name == t.wanted && installed(QString::fromLatin1(t.twin))) return &t;
-  return nullptr;
+  const FontTwin* t = font_twin(name);
+  return t && installed(QString::fromLatin1(t->twin)) ? t : nullptr;
 }
 
 // The twin standing in for the family, or nullptr when the machine has the
 // family itself (or neither); found once per family.
-const Twin* twin_for(const std::string& name) {
-  static std::map<std::string, const Twin*, std::less<>> known;
+const FontTwin* twin_for(const std::string& name) {
+  static std::map<std::string, const FontTwin*, std::less<>> known;
   if (auto it = known.find(name); it != known.end()) return it->second;
   return known.emplace(name, find_twin(name)).first->second;
 }
 
 QString installed_family(const std::string& name) {
-  const Twin* t = twin_for(name);
+  const FontTwin* t = twin_for(name);
   return t ? QString::fromLatin1(t->twin) : QString::fromStdString(name);
 }
 
@@ -111,14 +93,10 @@ std::vector<std::string> missing_faces() {
 
 LineMetrics line_metrics(const TFont& font) {
   const QFontMetricsF fm(to_qfont(font));
-  const Twin* t = twin_for(font.name);
-  if (t && t->cell > 0) {
-    const double pixels =
-        font.height < 0 ? -font.height : fm.ascent() + fm.descent();
-    const int height = static_cast<int>(std::lround(pixels * t->cell));
-    return {height, height - static_cast<int>(std::lround(fm.descent()))};
-  }
-  return line_metrics(fm.ascent(), fm.descent());
+  const double pixels =
+      font.height < 0 ? -font.height : fm.ascent() + fm.descent();
+  return twin_line_metrics(twin_for(font.name), pixels, fm.ascent(),
+                           fm.descent());
 }
 
 QFont to_qfont(const TFont& font) {

@@ -7,81 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/ext_controls.h"
-#include "platform/std_controls.h"
+#include "platform/control_description.h"
 
 namespace layout {
 namespace {
-
-std::string color_name(TColor color) {
-  static const std::pair<TColor, const char*> kNames[] = {
-      {clBlack, "clBlack"},
-      {clMaroon, "clMaroon"},
-      {clGreen, "clGreen"},
-      {clGray, "clGray"},
-      {clRed, "clRed"},
-      {clWhite, "clWhite"},
-      {clWindowFrame, "clWindowFrame"},
-      {clMenuText, "clMenuText"},
-      {clWindowText, "clWindowText"},
-  };
-  for (const auto& [value, name] : kNames)
-    if (value == color) return name;
-  std::ostringstream hex;
-  hex << "0x" << std::hex << color;
-  return hex.str();
-}
-
-std::string escaped(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '\r')
-      out += "\\r";
-    else if (c == '\n')
-      out += "\\n";
-    else
-      out += c;
-  }
-  return out + "\"";
-}
-
-// What a control's kind adds: a shape's pen and fill, an image's picture
-// size, transparency and cursor, a focusable control's tab order and an
-// edit's typing limit.
-std::string look(const TControl& c) {
-  std::vector<std::string> parts;
-  if (auto* shape = dynamic_cast<const TShape*>(&c)) {
-    parts.push_back("pen=" + color_name(shape->Pen()));
-    if (shape->Filled()) parts.push_back("filled");
-  }
-  if (auto* image = dynamic_cast<const TImage*>(&c)) {
-    const TPicture& p = image->Picture();
-    parts.push_back(p.Empty() ? "no picture"
-                              : "picture=" + std::to_string(p.Width()) + "x" +
-                                    std::to_string(p.Height()));
-    if (image->Transparent() && p.HasTransparency())
-      parts.push_back("transparent");
-    if (c.Cursor() == TCursor::HandPoint) parts.push_back("hand");
-  }
-  if (c.IsWindowed() && c.TabOrder() >= 0)
-    parts.push_back("tab=" + std::to_string(c.TabOrder()));
-  if (auto* edit = dynamic_cast<const TEdit*>(&c); edit && edit->MaxLength())
-    parts.push_back("max=" + std::to_string(edit->MaxLength()));
-  std::string out;
-  for (const auto& p : parts) out += (out.empty() ? "" : " ") + p;
-  return out.empty() ? "-" : out;
-}
-
-bool has_text(const TControl& c) {
-  return !dynamic_cast<const TImage*>(&c) && !dynamic_cast<const TShape*>(&c);
-}
-
-std::string font_of(const TControl& c) {
-  if (!has_text(c)) return "-";
-  const TFont& f = c.Font();
-  return f.name + " " + std::to_string(f.height) + (f.italic ? " italic" : "") +
-         " " + color_name(f.color);
-}
 
 void dump_into(const TWinControl& parent, const std::string& prefix,
                std::vector<std::string>& out) {
@@ -91,8 +20,10 @@ void dump_into(const TWinControl& parent, const std::string& prefix,
     std::ostringstream line;
     line << path << " | " << c.KindName() << " | " << c.Left() << "," << c.Top()
          << " | " << c.Width() << "x" << c.Height() << " | "
-         << (c.Visible() ? "shown" : "hidden") << " | " << font_of(c) << " | "
-         << look(c) << " | " << (has_text(c) ? escaped(c.Text()) : "-");
+         << (c.Visible() ? "shown" : "hidden") << " | "
+         << platform::font_description(c) << " | "
+         << platform::look_description(c) << " | "
+         << (platform::has_text(c) ? platform::quoted_text(c.Text()) : "-");
     out.push_back(line.str());
     if (auto* win = dynamic_cast<const TWinControl*>(&c))
       dump_into(*win, path + ".", out);
