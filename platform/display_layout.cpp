@@ -53,7 +53,8 @@ DisplaySize screen_needed(const DisplayLayout& layout) {
     if (crtc.mode == 0) continue;
     const DisplaySize extent = crtc_extent(crtc);
     const auto reach = [](long from, std::uint32_t length) {
-      return static_cast<std::uint32_t>(std::max(0L, from + long{length}));
+      const std::int64_t end = std::int64_t{from} + std::int64_t{length};
+      return static_cast<std::uint32_t>(std::max<std::int64_t>(0, end));
     };
     needed.first = std::max(needed.first, reach(crtc.x, extent.first));
     needed.second = std::max(needed.second, reach(crtc.y, extent.second));

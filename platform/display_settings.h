@@ -35,6 +35,23 @@ struct POINTL {
   LONG y;
 };
 
+// The two meanings of the record's middle part: a printer's or a display's.
+struct DevModePrinterFields {
+  SHORT dmOrientation;
+  SHORT dmPaperSize;
+  SHORT dmPaperLength;
+  SHORT dmPaperWidth;
+  SHORT dmScale;
+  SHORT dmCopies;
+  SHORT dmDefaultSource;
+  SHORT dmPrintQuality;
+};
+struct DevModeDisplayFields {
+  POINTL dmPosition;
+  DWORD dmDisplayOrientation;
+  DWORD dmDisplayFixedOutput;
+};
+
 struct DEVMODEA {
   BYTE dmDeviceName[32];
   WORD dmSpecVersion;
@@ -43,21 +60,8 @@ struct DEVMODEA {
   WORD dmDriverExtra;
   DWORD dmFields;
   union {
-    struct {
-      SHORT dmOrientation;
-      SHORT dmPaperSize;
-      SHORT dmPaperLength;
-      SHORT dmPaperWidth;
-      SHORT dmScale;
-      SHORT dmCopies;
-      SHORT dmDefaultSource;
-      SHORT dmPrintQuality;
-    } printer;
-    struct {
-      POINTL dmPosition;
-      DWORD dmDisplayOrientation;
-      DWORD dmDisplayFixedOutput;
-    } display;
+    DevModePrinterFields printer;
+    DevModeDisplayFields display;
   };
   SHORT dmColor;
   SHORT dmDuplex;

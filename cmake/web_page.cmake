@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The web program as one page: parallel_lab.html, with the WebAssembly inside
+# the script (SINGLE_FILE), the pictures inside the WebAssembly and the two
+# faces, cut down to the characters the window uses, inside its @font-face
+# rules. It opens from file:// or any server and asks for nothing else.
+include_guard(GLOBAL)
+
+# The program's own texts decide which characters the faces keep.
+set(lab_page_texts ${APP_SOURCES} ${PAGES_SOURCES} ${BENCH_SOURCES})
+list(FILTER lab_page_texts INCLUDE REGEX "\\.(cpp|h)$")
+list(TRANSFORM lab_page_texts PREPEND ${PROJECT_SOURCE_DIR}/)
+set(lab_faces_dir ${CMAKE_BINARY_DIR}/faces)
+set(lab_subset ${PROJECT_SOURCE_DIR}/tools/web/subset_fonts.py)
+if(EXISTS ${lab_subset})
+  set(lab_sans ${lab_faces_dir}/LiberationSans-Regular.woff2)
+  set(lab_serif ${lab_faces_dir}/LiberationSerif-Italic.woff2)
+  add_custom_command(OUTPUT ${lab_sans} ${lab_serif}
+    COMMAND python3 ${lab_subset} ${lab_faces_dir} ${lab_page_texts}
+    DEPENDS ${lab_subset} ${lab_page_texts}
+      ${PROJECT_SOURCE_DIR}/resources/fonts/LiberationSans-Regular.ttf
+      ${PROJECT_SOURCE_DIR}/resources/fonts/LiberationSerif-Italic.ttf
+    COMMENT "Cutting the faces down to the window's characters")
+else()
+  set(lab_sans ${PROJECT_SOURCE_DIR}/resources/fonts/LiberationSans-Regular.ttf)
+  set(lab_serif ${PROJECT_SOURCE_DIR}/resources/fonts/LiberationSerif-Italic.ttf)
+endif()
+
+set(lab_page ${CMAKE_BINARY_DIR}/parallel_lab.html)
+add_custom_command(OUTPUT ${lab_page}
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web/make_page.py
+    ${PLATFORM_WEB_PAGE} $<TARGET_FILE:parallel_lab> ${lab_sans} ${lab_serif}
+    "Лабораторные работы, 8 класс" ${lab_page}
+  DEPENDS parallel_lab ${PLATFORM_WEB_PAGE} ${lab_sans} ${lab_serif}
+    ${PROJECT_SOURCE_DIR}/tools/web/make_page.py
+  COMMENT "Putting the program into one page")
+add_custom_target(parallel_lab_page ALL DEPENDS ${lab_page})

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The accessible tree in the page, in ARIA: each control's element carries
+// the role, name, description and checked state that the layer decides
+// (platform/accessibility.h), so a screen reader in the browser reads the
+// same tree as on Linux and Windows. Decoration is hidden from it; labels
+// speak through a hidden span of their text with its line breaks as
+// spaces (set with their lines, controls.cpp). Changes of a description
+// (a verdict) or of the switch's state reach the element at once.
+#include "platform/accessibility.h"
+
+#include "platform/forms.h"
+#include "platform/web/peer.h"
+
+namespace platform {
+namespace {
+
+const char* aria_role(TAccessibleRole role) {
+  switch (role) {
+    case TAccessibleRole::Window:
+      return "dialog";
+    case TAccessibleRole::Panel:
+      return "group";
+    case TAccessibleRole::Button:
+      return "button";
+    case TAccessibleRole::Toggle:
+      return "checkbox";
+    case TAccessibleRole::Image:
+      return "img";
+    case TAccessibleRole::Entry:
+      return "textbox";
+    default:
+      return nullptr;  // labels: their text; hidden: none
+  }
+}
+
+}  // namespace
+
+void show_accessible(const TControl& control) {
+  const int id = control.peer().element;
+  const TAccessibleRole role = control.AccessibleRole();
+  if (role == TAccessibleRole::Hidden) {
+    set_attribute(id, "aria-hidden", "true");
+    return;
+  }
+  remove_attribute(id, "aria-hidden");
+  const ElementKind kind = control.peer().kind;
+  // Buttons and fields are the browser's own: their roles are theirs.
+  const bool button = kind == ElementKind::Button ||
+                      kind == ElementKind::SpeedButton;
+  const bool own_role = (button && role == TAccessibleRole::Button) ||
+                        kind == ElementKind::Edit;
+  if (const char* r = aria_role(role); r && !own_role)
+    set_attribute(id, "role", r);
+  if (role != TAccessibleRole::Label) {
+    const std::string name = control.AccessibleName();
+    if (name.empty())
+      remove_attribute(id, "aria-label");
+    else
+      set_attribute(id, "aria-label", name);
+  }
+  const std::string& description = control.AccessibleDescription();
+  if (description.empty())
+    remove_attribute(id, "aria-description");
+  else
+    set_attribute(id, "aria-description", description);
+  if (role == TAccessibleRole::Toggle)
+    set_attribute(id, "aria-checked",
+                  control.AccessibleChecked() ? "true" : "false");
+}
+
+}  // namespace platform
+
+namespace {
+// Told of every change of a description or of the switch's state.
+const bool listening = [] {
+  platform::set_accessible_listener(
+      [](const TControl& control, platform::AccessibleChange) {
+        platform::show_accessible(control);
+      });
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pupil's input as the page hands it over (runtime.js), in the old
+// control library's terms: a click on a control clicks it; a character for
+// a field goes, in Windows-1251, to the field's OnKeyPress, which may
+// change or discard it, and comes back for the page to type under the
+// field's limit; a character typed while the window itself has the focus
+// goes to the window's OnKeyPress; Tab and Shift+Tab walk the window's tab
+// order. One path each: a key and a click that do the same run the same
+// code. Closing the page closes the window as its close box would.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/cp1251.h"
+#include "platform/forms.h"
+#include "platform/std_controls.h"
+#include "platform/tab_order.h"
+#include "platform/web/peer.h"
+
+namespace platform {
+namespace {
+
+// The focus chain follows each parent's tab order, depth first, as the old
+// control library walks it: a frame's fields come right after the frame.
+// Fields on pages not shown are in it too, as on Windows.
+void collect_tab_chain(const TWinControl& parent, std::vector<int>& out) {
+  for (const TWinControl* win : windowed_in_tab_order(parent)) {
+    if (!win->Visible()) continue;
+    const ElementKind kind = win->peer().kind;
+    if (kind == ElementKind::Button || kind == ElementKind::Edit)
+      out.push_back(win->peer().element);
+    collect_tab_chain(*win, out);
+  }
+}
+
+}  // namespace
+}  // namespace platform
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void lab_click(int element) {
+  if (TControl* control = platform::control_of(element)) control->Click();
+}
+
+// The character a field types for this one (a Unicode code point), or 0
+// when its handler discarded it.
+EMSCRIPTEN_KEEPALIVE int lab_key_press(int element, int code_point) {
+  auto* edit = dynamic_cast<TEdit*>(platform::control_of(element));
+  if (!edit) return 0;
+  char key = platform::to_cp1251(static_cast<char32_t>(code_point));
+  if (edit->OnKeyPress) edit->OnKeyPress(edit, key);
+  return key == 0 ? 0 : static_cast<int>(platform::from_cp1251(key));
+}
+
+EMSCRIPTEN_KEEPALIVE void lab_window_key(int code_point) {
+  TForm* form = Application.MainForm();
+  if (!form || !form->Showing()) return;
+  char key = platform::to_cp1251(static_cast<char32_t>(code_point));
+  if (form->OnKeyPress) form->OnKeyPress(form, key);
+}
+
+// Tab from the element that has the focus: to the next (previous) control
+// of the tab order, from the window itself to the first (last).
+EMSCRIPTEN_KEEPALIVE void lab_tab(int focused, int back) {
+  TForm* form = Application.MainForm();
+  if (!form || !form->Showing()) return;
+  form->BuildAllContent();
+  std::vector<int> chain;
+  platform::collect_tab_chain(*form, chain);
+  if (chain.empty()) return;
+  const auto n = static_cast<std::ptrdiff_t>(chain.size());
+  const auto at = std::find(chain.begin(), chain.end(), focused);
+  std::ptrdiff_t next = 0;
+  if (at == chain.end())
+    next = back ? n - 1 : 0;
+  else
+    next = ((at - chain.begin()) + (back ? n - 1 : 1)) % n;
+  lab_page_focus(chain[static_cast<std::size_t>(next)]);
+}
+
+// The tab is closing or the page is left: the window closes and is
+// destroyed now, since nothing runs afterwards.
+EMSCRIPTEN_KEEPALIVE void lab_page_closing() {
+  TForm* form = Application.MainForm();
+  if (!form) return;
+  form->Close();
+  Application.DestroyMainForm();
+}
+
+}  // extern "C"

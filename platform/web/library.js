@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calls the program's C++ side makes into the page (declared in
+// platform/web/page.h): each turns its arguments from the program's memory
+// into JavaScript values and hands them to the page's side (runtime.js).
+/* global mergeInto, LibraryManager, Lab, UTF8ToString, allocateUTF8, HEAPF64,
+   HEAP32 */
+
+mergeInto(LibraryManager.library, {
+  lab_page_make: function (id, parent, kind) { Lab.make(id, parent, kind); },
+  lab_page_remove: function (id) { Lab.remove(id); },
+  lab_page_bounds: function (id, l, t, w, h) { Lab.bounds(id, l, t, w, h); },
+  lab_page_visible: function (id, on) { Lab.visible(id, on); },
+  lab_page_font: function (id, family, pixels, italic, color) {
+    Lab.font(id, UTF8ToString(family), pixels, italic, UTF8ToString(color));
+  },
+  lab_page_text: function (id, text) { Lab.text(id, UTF8ToString(text)); },
+  lab_page_value: function (id) { return allocateUTF8(Lab.value(id)); },
+  lab_page_frame_caption: function (id, lineY, height, background) {
+    Lab.frameCaption(id, lineY, height, UTF8ToString(background));
+  },
+  lab_page_background: function (id, color) {
+    Lab.background(id, UTF8ToString(color));
+  },
+  lab_page_clear_lines: function (id, spoken) {
+    Lab.clearLines(id, UTF8ToString(spoken));
+  },
+  lab_page_add_line: function (id, text, top, height, squeeze) {
+    Lab.addLine(id, UTF8ToString(text), top, height, squeeze);
+  },
+  lab_page_picture: function (id, pixels, w, h) { Lab.picture(id, pixels, w, h); },
+  lab_page_shape: function (id, pen, filled) {
+    Lab.shape(id, UTF8ToString(pen), filled);
+  },
+  lab_page_attr: function (id, name, value) {
+    Lab.attr(id, UTF8ToString(name), value ? UTF8ToString(value) : null);
+  },
+  lab_page_focus: function (id) { Lab.focus(id); },
+  lab_page_focused: function () { return Lab.focused(); },
+  lab_page_measure: function (font, text) {
+    return Lab.measure(UTF8ToString(font), UTF8ToString(text));
+  },
+  lab_page_font_metrics: function (font, out) {
+    var m = Lab.fontMetrics(UTF8ToString(font));
+    HEAPF64[out >> 3] = m[0];
+    HEAPF64[(out >> 3) + 1] = m[1];
+  },
+  lab_page_viewport: function (out) {
+    var v = Lab.viewport();
+    HEAP32[out >> 2] = v[0];
+    HEAP32[(out >> 2) + 1] = v[1];
+  },
+  lab_page_place: function (scale, left, top) { Lab.place(scale, left, top); },
+  lab_page_shown: function () { Lab.shown(); },
+  lab_page_ended: function () { Lab.ended(); },
+});

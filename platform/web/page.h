@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's side of the web backend as the C++ side calls it
+// (library.js, runtime.js): elements made, placed, shown, filled and read
+// by number. Strings are UTF-8; colours are CSS colours ("#rrggbb").
+// Private to the web backend.
+#pragma once
+
+#include <string>
+
+extern "C" {
+void lab_page_make(int id, int parent, int kind);
+void lab_page_remove(int id);
+void lab_page_bounds(int id, int left, int top, int width, int height);
+void lab_page_visible(int id, int on);
+void lab_page_font(int id, const char* family, int pixels, int italic,
+                   const char* color);
+void lab_page_text(int id, const char* text);
+char* lab_page_value(int id);  // malloc'd, the caller frees it
+void lab_page_frame_caption(int id, int line_y, int height,
+                            const char* background);
+void lab_page_background(int id, const char* color);
+void lab_page_clear_lines(int id, const char* spoken);
+void lab_page_add_line(int id, const char* text, int top, int height,
+                       double squeeze);
+void lab_page_picture(int id, const void* argb, int width, int height);
+void lab_page_shape(int id, const char* pen, int filled);
+void lab_page_attr(int id, const char* name, const char* value);
+void lab_page_focus(int id);
+int lab_page_focused();
+double lab_page_measure(const char* font, const char* text);
+void lab_page_font_metrics(const char* font, double* ascent_descent);
+void lab_page_viewport(int* width_height);
+void lab_page_place(double scale, int left, int top);
+void lab_page_shown();
+void lab_page_ended();
+}
+
+namespace platform {
+
+// The kinds of element the page makes, numbered as runtime.js knows them.
+enum class ElementKind : int {
+  Window,
+  Frame,
+  Button,
+  SpeedButton,
+  Label,
+  Edit,
+  Image,
+  Shape
+};
+
+inline void set_attribute(int id, const char* name, const std::string& value) {
+  lab_page_attr(id, name, value.c_str());
+}
+inline void remove_attribute(int id, const char* name) {
+  lab_page_attr(id, name, nullptr);
+}
+
+}  // namespace platform

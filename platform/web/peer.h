@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's side of a control, private to the web backend: one element
+// of the page, made with the control so that the page holds the controls
+// in creation order. Windowed controls are the browser's own elements
+// (<button>, <input>, a frame's <div>) and stay above their parent's
+// graphic controls; graphic controls (label, image, shape, speed button)
+// are elements drawn from the settings held here. What is costly to show
+// (a picture's pixels) is handed to the page when the rule in
+// platform/peer_rule.cpp says the control's part is made.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/text_layout.h"
+#include "platform/web/page.h"
+
+namespace platform {
+
+struct Bounds {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+class Peer {
+ public:
+  Peer(ElementKind kind, const TWinControl* parent);
+  ~Peer();
+  Peer(const Peer&) = delete;
+  Peer& operator=(const Peer&) = delete;
+
+  const int element;  // the element's number in the page
+  const ElementKind kind;
+  Bounds bounds;  // in the parent's coordinates
+  bool visible = true;
+  // Labels: the text set into lines, and one line's cell.
+  std::vector<std::string> lines;
+  LineMetrics line{0, 0};
+};
+
+// The control whose element has this number, or nullptr.
+TControl* control_of(int element);
+// Ties an element's number to its control.
+void bind_element(int element, TControl* control);
+
+// The CSS font of a control's font: the built-in face standing in for the
+// face it names, its pixel size and style.
+std::string css_font(const TFont& font);
+// The face and pixel size alone.
+std::string css_family(const TFont& font);
+int css_pixels(const TFont& font);
+std::string css_color(TColor color);
+// One line of a label in this font, as the browser measures the face.
+LineMetrics line_metrics(const TFont& font);
+double text_width(const TFont& font, const std::string& utf8);
+
+// Hands a control's font, colours and the words a layout test and a screen
+// reader read to its element.
+void show_font(const TControl& control);
+void describe_element(const TControl& control);
+// The accessible role, name, description and state on the element.
+void show_accessible(const TControl& control);
+
+}  // namespace platform
