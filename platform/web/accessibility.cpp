@@ -45,13 +45,15 @@ void show_accessible(const TControl& control) {
   remove_attribute(id, "aria-hidden");
   const ElementKind kind = control.peer().kind;
   // Buttons and fields are the browser's own: their roles are theirs.
-  const bool button = kind == ElementKind::Button ||
-                      kind == ElementKind::SpeedButton;
-  const bool own_role = (button && role == TAccessibleRole::Button) ||
-                        kind == ElementKind::Edit;
+  const bool button =
+      kind == ElementKind::Button || kind == ElementKind::SpeedButton;
+  const bool own_role =
+      (button && role == TAccessibleRole::Button) || kind == ElementKind::Edit;
   if (const char* r = aria_role(role); r && !own_role)
     set_attribute(id, "role", r);
-  if (role != TAccessibleRole::Label) {
+  if (role == TAccessibleRole::Label) {
+    lab_page_spoken(id, control.AccessibleName().c_str());
+  } else {
     const std::string name = control.AccessibleName();
     if (name.empty())
       remove_attribute(id, "aria-label");

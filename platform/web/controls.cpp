@@ -187,8 +187,8 @@ void TWinControl::SetFocus() {
 // nothing.
 TGroupBox::TGroupBox(TWinControl* parent, const ControlProps& props)
     : TWinControl(parent, props,
-                  std::make_unique<platform::Peer>(
-                      platform::ElementKind::Frame, parent)) {
+                  std::make_unique<platform::Peer>(platform::ElementKind::Frame,
+                                                   parent)) {
   ApplyCommon(props);
   platform::show_frame_face(*this);
 }
@@ -257,20 +257,19 @@ void TLabel::LayOut() const {
   // a line box exactly as tall as the face's ascent and descent.
   double metrics[2] = {0, 0};
   lab_page_font_metrics(platform::css_font(font).c_str(), metrics);
-  lab_page_clear_lines(p.element, AccessibleName().c_str());
+  lab_page_clear_lines(p.element);
   const int width = Width();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int top = static_cast<int>(i) * p.line.height + p.line.ascent -
                     static_cast<int>(std::lround(metrics[0]));
     // A line that fits only through the wrap allowance is condensed to the
     // label's width, as narrow as the original face set it.
-    const double squeeze =
-        widths[i] > width && platform::fits(widths[i], width)
-            ? width / widths[i]
-            : 1.0;
-    lab_page_add_line(
-        p.element, lines[i].c_str(), top,
-        static_cast<int>(std::lround(metrics[0] + metrics[1])), squeeze);
+    const double squeeze = widths[i] > width && platform::fits(widths[i], width)
+                               ? width / widths[i]
+                               : 1.0;
+    lab_page_add_line(p.element, lines[i].c_str(), top,
+                      static_cast<int>(std::lround(metrics[0] + metrics[1])),
+                      squeeze);
   }
 }
 

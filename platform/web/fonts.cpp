@@ -18,8 +18,7 @@ namespace platform {
 
 std::string css_family(const TFont& font) {
   const FontTwin* twin = font_twin(font.name);
-  const bool serif =
-      twin && std::string_view(twin->twin) == "Liberation Serif";
+  const bool serif = twin && std::string_view(twin->twin) == "Liberation Serif";
   return serif ? "\"Lab Serif\"" : "\"Lab Sans\"";
 }
 

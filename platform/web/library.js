@@ -21,9 +21,8 @@ mergeInto(LibraryManager.library, {
   lab_page_background: function (id, color) {
     Lab.background(id, UTF8ToString(color));
   },
-  lab_page_clear_lines: function (id, spoken) {
-    Lab.clearLines(id, UTF8ToString(spoken));
-  },
+  lab_page_clear_lines: function (id) { Lab.clearLines(id); },
+  lab_page_spoken: function (id, text) { Lab.spoken(id, UTF8ToString(text)); },
   lab_page_add_line: function (id, text, top, height, squeeze) {
     Lab.addLine(id, UTF8ToString(text), top, height, squeeze);
   },

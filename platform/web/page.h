@@ -19,7 +19,8 @@ char* lab_page_value(int id);  // malloc'd, the caller frees it
 void lab_page_frame_caption(int id, int line_y, int height,
                             const char* background);
 void lab_page_background(int id, const char* color);
-void lab_page_clear_lines(int id, const char* spoken);
+void lab_page_clear_lines(int id);
+void lab_page_spoken(int id, const char* text);
 void lab_page_add_line(int id, const char* text, int top, int height,
                        double squeeze);
 void lab_page_picture(int id, const void* argb, int width, int height);

@@ -86,6 +86,7 @@ var Lab = {
       el.labSpoken = spoken;
     } else if (k === 'image') {
       var canvas = document.createElement('canvas');
+      canvas.setAttribute('aria-hidden', 'true');
       canvas.width = 0;
       canvas.height = 0;
       el.appendChild(canvas);
@@ -356,10 +357,13 @@ var Lab = {
 
   // A label's lines: each at its own top, its baseline on the line's
   // ascent; a line that fits only through the wrap allowance is condensed.
-  clearLines: function (id, spoken) {
-    var el = Lab.elements[id];
-    el.labLines.textContent = '';
-    el.labSpoken.textContent = spoken;
+  clearLines: function (id) {
+    Lab.elements[id].labLines.textContent = '';
+  },
+
+  // What a screen reader reads of a label: its text as one line.
+  spoken: function (id, text) {
+    Lab.elements[id].labSpoken.textContent = text;
   },
 
   addLine: function (id, text, top, height, squeeze) {
@@ -447,6 +451,9 @@ var Lab = {
     s.left = left + 'px';
     s.top = top + 'px';
     Lab.windowElement.dataset.scale = String(scale);
+    // Smaller than drawn, pictures are averaged rather than dropping pixels.
+    if (scale < 1) Lab.windowElement.dataset.scaled = '';
+    else delete Lab.windowElement.dataset.scaled;
   },
 
   shown: function () {
