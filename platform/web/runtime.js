@@ -130,7 +130,6 @@ var Lab = {
     } else if (kind === 'speed' || kind === 'image') {
       // Never takes the focus; the second click of a double click is a
       // double click, not a click, so a double click is one click.
-      el.addEventListener('mousedown', function (e) { e.preventDefault(); });
       el.addEventListener('click', function (e) {
         e.preventDefault();
         if (e.detail % 2 === 1 || e.detail === 0) Module._lab_click(id);
@@ -483,6 +482,14 @@ Module.preRun = (Module.preRun || []).concat(function () {
   }, function () {
     removeRunDependency('lab-faces');
   });
+});
+
+// A press anywhere but on a field or a push button leaves the focus where
+// it is, as a click on a window's background or a picture does on Windows.
+document.addEventListener('mousedown', function (e) {
+  var t = e.target;
+  if (!(t instanceof HTMLInputElement) &&
+      !(t instanceof HTMLButtonElement && t.tabIndex >= 0)) e.preventDefault();
 });
 
 window.addEventListener('resize', function () {
