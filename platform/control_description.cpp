@@ -3,7 +3,7 @@
 // control_description.h.
 #include "platform/control_description.h"
 
-#include <sstream>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -26,9 +26,9 @@ std::string color_name(TColor color) {
   };
   for (const auto& [value, name] : kNames)
     if (value == color) return name;
-  std::ostringstream hex;
-  hex << "0x" << std::hex << color;
-  return hex.str();
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "0x%x", static_cast<unsigned>(color));
+  return hex;
 }
 
 std::string quoted_text(const std::string& text) {
