@@ -25,7 +25,10 @@ jobs=$(nproc)
 # Debian's node modules (acorn) only when told where they are. EM_CACHE is
 # left alone: Debian's emscripten ships its system libraries prebuilt in its
 # own cache.
-export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+case ":${NODE_PATH:-}:" in
+  *:/usr/share/nodejs:*) ;;
+  *) export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs ;;
+esac
 
 # A prefix holds one emscripten's libraries; another's are built anew.
 toolchain=$(emcc --version | head -n 1)
