@@ -16,15 +16,25 @@ recalculated, the time stamp included, so the output is the same, byte for
 byte, on every run. It reads no other file and fetches nothing.
 
 Usage: subset_fonts.py OUT_DIR SOURCE_FILE...
-Run with Debian's python3, which has python3-fonttools (and python3-brotli).
+It needs Debian's python3-fonttools (and python3-brotli); started by another
+python3 that lacks them, it runs itself again under /usr/bin/python3.
 """
 
 import importlib.util
+import os
 import pathlib
 import sys
 import unicodedata
 
-from fontTools import subset
+DEBIAN_PYTHON = "/usr/bin/python3"
+try:
+    from fontTools import subset
+except ImportError:
+    # Started by another python3 on the PATH (a pyenv or a virtualenv), which
+    # lacks Debian's modules: the script runs again under Debian's own.
+    if os.path.realpath(sys.executable) == os.path.realpath(DEBIAN_PYTHON):
+        raise
+    os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON, __file__, *sys.argv[1:]])
 
 FONTS_DIR = pathlib.Path(__file__).resolve().parents[2] / "resources" / "fonts"
 FACES = ("LiberationSans-Regular", "LiberationSerif-Italic")
