@@ -4,9 +4,9 @@
 # Debian's emscripten from Debian's own source packages: giflib (libgif.a,
 # its reader and writer without the bitmap font and colour quantizer) and
 # libjpeg-turbo (libjpeg.a, without its SIMD code, which is x86 and Arm
-# assembly). They go into DIR/prefix (include/: gif_lib.h,
-# jpeglib.h, jmorecfg.h, jerror.h, jconfig.h; lib/), with the sources and
-# their builds beside it.
+# assembly). They go into DIR/prefix (include/: gif_lib.h, jpeglib.h,
+# jmorecfg.h, jerror.h, jconfig.h; lib/), with the sources and their builds
+# beside it.
 #
 # The sources come through tools/debian_source.sh (a private apt
 # configuration in DIR/apt), so the system's lists are never touched and
