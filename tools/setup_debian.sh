@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing: with "run", those that
-# building and running the program need; with "test" (the default), those
-# and what every test, tool and the Windows build need besides. Runs
-# apt-get as root, or through sudo.
+# building and running the program need; with "web", those that building
+# the web page needs (tools/web/build.sh); with "test" (the default), both
+# and what every test, tool, the Windows build and the browser tests need
+# besides. Runs apt-get as root, or through sudo.
 set -euo pipefail
 
 # What building and running the program needs (tools/run.sh): 47 packages
@@ -12,6 +13,13 @@ run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgif-dev libjpeg62-turbo-dev libx11-dev libxrandr-dev
   qt6-wayland
+)
+# What building the web page needs (tools/web/build.sh): Debian's emscripten
+# (with its clang, lld, binaryen and node modules; the machine's node runs
+# it) and fontTools with brotli for the built-in faces' WOFF2 subsets: 30
+# packages on the same machine.
+web_packages=(
+  cmake ninja-build emscripten python3-fonttools python3-brotli
 )
 # What the tests and the Windows program need besides (tools/test.sh):
 # 487 packages in all on the same machine, 114 of them Wine's 32-bit half.
@@ -41,12 +49,16 @@ test_packages=(
   # The MSI package for administrators: wixl builds it from WiX XML,
   # msitools' msiinfo and msidump read it back in its tests.
   wixl msitools
+  # The browsers the web page is tested in (driven by puppeteer-core from
+  # npm, with the machine's node and npm).
+  chromium firefox-esr
 )
 
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: setup_debian.sh [run|test]" >&2; exit 2 ;;
+  web) packages=("${web_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: setup_debian.sh [run|web|test]" >&2; exit 2 ;;
 esac
 
 missing=()

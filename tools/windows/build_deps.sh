@@ -9,9 +9,9 @@
 # and their builds beside it.
 #
 # The sources come through a private apt configuration (DIR/apt: its own
-# source list with deb-src entries, its own lists and cache), used through
-# APT_CONFIG, so the system's lists are never touched. Nothing is downloaded
-# from anywhere else. A library already built is not built again; remove
+# source list with deb-src entries, its own lists and cache; see
+# tools/debian_source.sh), so the system's lists are never touched.
+# Nothing is downloaded from anywhere else. A library already built is not built again; remove
 # DIR/prefix to start over.
 # Usage: build_deps.sh DIR [TRIPLET]
 set -euo pipefail
@@ -41,61 +41,8 @@ if have giflib && have libjpeg-turbo && have googletest; then
   exit 0
 fi
 
-# The private apt configuration: the machine's Debian sources (or Debian's
-# own archive when it has none in deb822 form) with deb-src added.
-apt_dir=$dir/apt
-mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-sources=$apt_dir/sources/debian.sources
-if [ -r /etc/apt/sources.list.d/debian.sources ]; then
-  sed 's/^Types:.*/Types: deb deb-src/' /etc/apt/sources.list.d/debian.sources >"$sources"
-else
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  cat >"$sources" <<EOF
-Types: deb deb-src
-URIs: http://deb.debian.org/debian
-Suites: $codename $codename-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $codename-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-fi
-cat >"$apt_dir/apt.conf" <<EOF
-Dir::Etc::SourceList "/dev/null";
-Dir::Etc::SourceParts "$apt_dir/sources";
-Dir::State::Lists "$apt_dir/lists";
-Dir::Cache "$apt_dir/cache";
-Dir::Cache::pkgcache "";
-Dir::Cache::srcpkgcache "";
-EOF
-# As root, apt hands downloads to its _apt user, who may not write into a
-# build folder; here the caller's own user fetches.
-[ "$(id -u)" -ne 0 ] || echo 'APT::Sandbox::User "root";' >>"$apt_dir/apt.conf"
-export APT_CONFIG=$apt_dir/apt.conf
-
-src=$dir/src
-mkdir -p "$src"
-# Fetches and unpacks a source package once; sets `fetched` to its folder.
-fetch() {  # source package
-  local found
-  found=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$1-*" | head -n 1)
-  if [ -z "$found" ]; then
-    # Fresh lists once per run that fetches anything, so the versions asked
-    # for are the ones the archive has now.
-    [ -n "${lists_fresh:-}" ] || {
-      apt-get update -q -o APT::Update::Error-Mode=any >&2
-      lists_fresh=1
-    }
-    (cd "$src" && apt-get source -q "$1" >&2)
-    found=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$1-*" | head -n 1)
-  fi
-  [ -n "$found" ] || { echo "build_deps: no source folder for $1" >&2; exit 1; }
-  fetched=$found
-}
+# shellcheck source=tools/debian_source.sh
+. "$root/tools/debian_source.sh"
 
 cmake_build() {  # source folder, build folder, target..., -- cmake options...
   local source=$1 build=$2
@@ -109,11 +56,11 @@ cmake_build() {  # source folder, build folder, target..., -- cmake options...
 }
 
 if ! have giflib; then
-  fetch giflib
-  gif=$fetched
+  debian_source_fetch "$dir" giflib
+  gif=$debian_source_dir
   echo "build_deps: giflib from $(basename "$gif")"
   make -C "$gif" -s clean >/dev/null
-  make -C "$gif" -s -j "$jobs" CC="$cc" AR=$triplet-ar \
+  make -C "$gif" -s -j "$jobs" CC="$cc" AR="$triplet-ar" \
     OFLAGS="-O2 -D_WIN32_WINNT=0x0501 -DWINVER=0x0501" libgif.a >/dev/null
   cp "$gif/libgif.a" "$prefix/lib/"
   cp "$gif/gif_lib.h" "$prefix/include/"
@@ -121,8 +68,8 @@ if ! have giflib; then
 fi
 
 if ! have libjpeg-turbo; then
-  fetch libjpeg-turbo
-  jpeg=$fetched
+  debian_source_fetch "$dir" libjpeg-turbo
+  jpeg=$debian_source_dir
   echo "build_deps: libjpeg from $(basename "$jpeg")"
   cmake_build "$jpeg" "$dir/build/libjpeg-turbo" jpeg-static -- \
     -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF -DREQUIRE_SIMD=ON \
@@ -134,8 +81,8 @@ if ! have libjpeg-turbo; then
 fi
 
 if ! have googletest; then
-  fetch googletest
-  gtest=$fetched
+  debian_source_fetch "$dir" googletest
+  gtest=$debian_source_dir
   echo "build_deps: GoogleTest from $(basename "$gtest")"
   # The win32 thread model's C++ library has no std::mutex: GoogleTest's
   # configuration point then takes the one class that needs it from us.
