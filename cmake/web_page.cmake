@@ -12,8 +12,8 @@ list(TRANSFORM lab_page_texts PREPEND ${PROJECT_SOURCE_DIR}/)
 set(lab_faces_dir ${CMAKE_BINARY_DIR}/faces)
 set(lab_subset ${PROJECT_SOURCE_DIR}/tools/web/subset_fonts.py)
 if(EXISTS ${lab_subset})
-  set(lab_sans ${lab_faces_dir}/LiberationSans-Regular.woff2)
-  set(lab_serif ${lab_faces_dir}/LiberationSerif-Italic.woff2)
+  set(lab_sans ${lab_faces_dir}/LabSans-Regular.woff2)
+  set(lab_serif ${lab_faces_dir}/LabSerif-Italic.woff2)
   add_custom_command(OUTPUT ${lab_sans} ${lab_serif}
     COMMAND python3 ${lab_subset} ${lab_faces_dir} ${lab_page_texts}
     DEPENDS ${lab_subset} ${lab_page_texts}

@@ -2,8 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the web page's two built-in faces small: Liberation Sans Regular and
 Liberation Serif Italic (resources/fonts/) cut down to the characters the
-program can show, written as OUT_DIR/LiberationSans-Regular.woff2 and
-OUT_DIR/LiberationSerif-Italic.woff2 (.ttf when python3-brotli is missing).
+program can show, written as OUT_DIR/LabSans-Regular.woff2 and
+OUT_DIR/LabSerif-Italic.woff2 (.ttf when python3-brotli is missing).
+A cut-down face is a modified version under the SIL Open Font License,
+which keeps the names Liberation, Arimo and Tinos for the original: the
+subsets are named "Lab Sans" and "Lab Serif" (the names the page's
+@font-face rules use); their copyright and licence entries stay.
 
 The characters kept are those of the given UTF-8 source files (the program's
 texts live there) and a fixed set besides: printable ASCII, the Russian
@@ -37,7 +41,16 @@ except ImportError:
     os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON, __file__, *sys.argv[1:]])
 
 FONTS_DIR = pathlib.Path(__file__).resolve().parents[2] / "resources" / "fonts"
-FACES = ("LiberationSans-Regular", "LiberationSerif-Italic")
+# Each face, its subset's family and style, and the subset's file name.
+FACES = (
+    ("LiberationSans-Regular", "Lab Sans", "Regular", "LabSans-Regular"),
+    ("LiberationSerif-Italic", "Lab Serif", "Italic", "LabSerif-Italic"),
+)
+# The name table's entries that name the original face: family, style,
+# unique id, full name and PostScript name are renamed (rename() below);
+# the trademark and the typographic and WWS names (7, 16, 17, 21, 22) are
+# dropped.
+TRADEMARK = 7
 
 # Kept whatever the sources hold: printable ASCII (digits and the Latin
 # letters included), А–я with Ё and ё, and the punctuation of Russian texts.
@@ -80,6 +93,19 @@ def subset_options(flavor):
     return options
 
 
+def rename(font, family, style):
+    """Gives the subset a name of its own in every platform's entries."""
+    table = font["name"]
+    names = {1: family, 3: f"{family} {style} (subset)", 4: f"{family} {style}",
+             6: f"{family.replace(' ', '')}-{style}", 2: style}
+    for record in list(table.names):
+        if record.nameID == TRADEMARK or record.nameID in {16, 17, 21, 22}:
+            table.removeNames(nameID=record.nameID)
+    for record in table.names:
+        if record.nameID in names:
+            record.string = names[record.nameID]
+
+
 def main(argv):
     if len(argv) < 3:
         print("usage: subset_fonts.py OUT_DIR SOURCE_FILE...", file=sys.stderr)
@@ -97,12 +123,13 @@ def main(argv):
         flavor, suffix = None, ".ttf"
     out_dir.mkdir(parents=True, exist_ok=True)
     options = subset_options(flavor)
-    for face in FACES:
+    for face, family, style, out_name in FACES:
         font = subset.load_font(str(FONTS_DIR / (face + ".ttf")), options)
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=unicodes)
         subsetter.subset(font)
-        subset.save_font(font, str(out_dir / (face + suffix)), options)
+        rename(font, family, style)
+        subset.save_font(font, str(out_dir / (out_name + suffix)), options)
         font.close()
     return 0
 
