@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The web program as one page: parallel_lab.html, with the WebAssembly inside
-# the script (SINGLE_FILE), the pictures inside the WebAssembly and the two
+# The web program as one page: parallel_lab.html, with the program's script
+# and its WebAssembly (base64), the pictures inside the WebAssembly and the two
 # faces, cut down to the characters the window uses, inside its @font-face
 # rules. It opens from file:// or any server and asks for nothing else.
 include_guard(GLOBAL)
@@ -28,7 +28,8 @@ endif()
 set(lab_page ${CMAKE_BINARY_DIR}/parallel_lab.html)
 add_custom_command(OUTPUT ${lab_page}
   COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web/make_page.py
-    ${PLATFORM_WEB_PAGE} $<TARGET_FILE:parallel_lab> ${lab_sans} ${lab_serif}
+    ${PLATFORM_WEB_PAGE} $<TARGET_FILE:parallel_lab>
+    $<TARGET_FILE_DIR:parallel_lab>/parallel_lab.wasm ${lab_sans} ${lab_serif}
     "Лабораторные работы, 8 класс" ${lab_page}
   DEPENDS parallel_lab ${PLATFORM_WEB_PAGE} ${lab_sans} ${lab_serif}
     ${PROJECT_SOURCE_DIR}/tools/web/make_page.py

@@ -4,10 +4,13 @@
 // which is made with the control. A picture's pixels go to the page only
 // when the control's part is made (see platform/peer_rule.cpp), so a
 // picture on a page not yet shown is not decoded before it is needed.
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/accessibility.h"
 #include "platform/control_description.h"
@@ -65,14 +68,43 @@ void show_font(const TControl& control) {
                 f.italic ? 1 : 0, css_color(f.color).c_str());
 }
 
-// The words the window's tables use, for a test that reads the page.
+namespace {
+
+std::vector<const TControl*>& undescribed() {
+  static std::vector<const TControl*> controls;
+  return controls;
+}
+
+void describe_soon(void*) { describe_elements(); }
+
+}  // namespace
+
+// The words the window's tables use, for a test that reads the page:
+// written in one go once the page is idle or an event has been handled,
+// since a control changes several settings at a time.
 void describe_element(const TControl& control) {
-  const int id = control.peer().element;
-  set_attribute(id, "data-name", control.Name());
-  if (!control.Parent()) return;
-  set_attribute(id, "data-font", font_description(control));
-  set_attribute(id, "data-look", look_description(control));
-  if (has_text(control)) set_attribute(id, "data-text", control.Text());
+  auto& pending = undescribed();
+  if (std::find(pending.begin(), pending.end(), &control) != pending.end())
+    return;
+  if (pending.empty()) emscripten_async_call(describe_soon, nullptr, 0);
+  pending.push_back(&control);
+}
+
+void describe_elements() {
+  for (const TControl* control : undescribed()) {
+    const int id = control->peer().element;
+    if (!control->Parent()) continue;
+    set_attribute(id, "data-font", font_description(*control));
+    set_attribute(id, "data-look", look_description(*control));
+    if (has_text(*control)) set_attribute(id, "data-text", control->Text());
+  }
+  undescribed().clear();
+}
+
+void forget_description(const TControl& control) {
+  auto& pending = undescribed();
+  pending.erase(std::remove(pending.begin(), pending.end(), &control),
+                pending.end());
 }
 
 }  // namespace platform
@@ -85,7 +117,7 @@ TControl::TControl(TWinControl* parent, const ControlProps& props,
   platform::set_attribute(peer_->element, "data-name", name_);
 }
 
-TControl::~TControl() = default;
+TControl::~TControl() { platform::forget_description(*this); }
 
 void TControl::ApplyCommon(const ControlProps& props) {
   SetBounds(props.left, props.top, props.width, props.height);

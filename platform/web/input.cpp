@@ -41,6 +41,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void lab_click(int element) {
   if (TControl* control = platform::control_of(element)) control->Click();
+  platform::describe_elements();
 }
 
 // The character a field types for this one (a Unicode code point), or 0
@@ -50,6 +51,7 @@ EMSCRIPTEN_KEEPALIVE int lab_key_press(int element, int code_point) {
   if (!edit) return 0;
   char key = platform::to_cp1251(static_cast<char32_t>(code_point));
   if (edit->OnKeyPress) edit->OnKeyPress(edit, key);
+  platform::describe_elements();
   return key == 0 ? 0 : static_cast<int>(platform::from_cp1251(key));
 }
 
@@ -58,6 +60,7 @@ EMSCRIPTEN_KEEPALIVE void lab_window_key(int code_point) {
   if (!form || !form->Showing()) return;
   char key = platform::to_cp1251(static_cast<char32_t>(code_point));
   if (form->OnKeyPress) form->OnKeyPress(form, key);
+  platform::describe_elements();
 }
 
 // Tab from the element that has the focus: to the next (previous) control

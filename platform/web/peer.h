@@ -57,10 +57,15 @@ std::string css_color(TColor color);
 LineMetrics line_metrics(const TFont& font);
 double text_width(const TFont& font, const std::string& utf8);
 
-// Hands a control's font, colours and the words a layout test and a screen
-// reader read to its element.
+// Hands a control's font and colour to its element.
 void show_font(const TControl& control);
+// The words a layout test reads on the element (data-font, data-look,
+// data-text): written for every control changed since the last time, once
+// the page is idle (describe_element) or at once (describe_elements, after
+// each event); forgotten for a control that goes.
 void describe_element(const TControl& control);
+void describe_elements();
+void forget_description(const TControl& control);
 // The accessible role, name, description and state on the element.
 void show_accessible(const TControl& control);
 

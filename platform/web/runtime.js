@@ -471,13 +471,31 @@ var Lab = {
 
 window.labState = 'starting';
 
+// The program's WebAssembly, in the page as base64: decoded by the browser
+// itself where it can, and compiled at once.
+(function () {
+  var block = document.getElementById('lab-program');
+  if (!block) return;
+  var text = block.textContent.trim();
+  if (Uint8Array.fromBase64) {
+    Module.wasmBinary = Uint8Array.fromBase64(text);
+  } else {
+    var bytes = atob(text);
+    var binary = new Uint8Array(bytes.length);
+    for (var i = 0; i < bytes.length; i++) binary[i] = bytes.charCodeAt(i);
+    Module.wasmBinary = binary;
+  }
+  block.remove();
+})();
+
 // The faces are in the page; the program starts once the browser has them,
 // so every text is measured in them.
 Module.preRun = (Module.preRun || []).concat(function () {
   addRunDependency('lab-faces');
-  var faces = [document.fonts.load('24px "Lab Sans"', 'Аа'),
-               document.fonts.load('italic 19px "Lab Serif"', 'Аа')];
-  Promise.all(faces).then(function () {
+  var faces = window.labFaces ||
+      Promise.all([document.fonts.load('24px "Lab Sans"', 'Аа'),
+                   document.fonts.load('italic 19px "Lab Serif"', 'Аа')]);
+  faces.then(function () {
     removeRunDependency('lab-faces');
   }, function () {
     removeRunDependency('lab-faces');

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the web program into one page: the page's template with the
-program's script (the WebAssembly already inside it) and the two faces as
-base64 data in its @font-face rules. The page needs nothing beside itself.
-It only fills the template's @...@ fields; it neither builds nor checks.
+program's script, its WebAssembly as base64 in a data block the script
+reads, and the two faces as base64 data in its @font-face rules. The page
+needs nothing beside itself. It only fills the template's @...@ fields; it
+neither builds nor checks.
 
-Usage: make_page.py TEMPLATE SCRIPT SANS_FACE SERIF_FACE TITLE OUT
+Usage: make_page.py TEMPLATE SCRIPT WASM SANS_FACE SERIF_FACE TITLE OUT
 """
 import base64
 import sys
@@ -19,7 +20,7 @@ def face_fields(path):
 
 
 def main():
-    template, script, sans, serif, title, out = sys.argv[1:7]
+    template, script, wasm, sans, serif, title, out = sys.argv[1:8]
     page = open(template, encoding='utf-8').read()
     sans_data, sans_type, sans_format = face_fields(sans)
     serif_data, serif_type, serif_format = face_fields(serif)
@@ -28,6 +29,7 @@ def main():
     code = code.replace('</script', '<\\/script')
     fields = {
         '@TITLE@': title,
+        '@WASM@': base64.b64encode(open(wasm, 'rb').read()).decode('ascii'),
         '@SANS@': sans_data, '@SANS_TYPE@': sans_type, '@SANS_FORMAT@': sans_format,
         '@SERIF@': serif_data, '@SERIF_TYPE@': serif_type,
         '@SERIF_FORMAT@': serif_format,
