@@ -31,6 +31,7 @@ backend_header.cpp 3: includes <platform/qt/peer.h>
 toolkit_header.cpp 3: includes <QWidget>
 windows_header.cpp 4: includes <Windows.h>
 x11_header.cpp 3: includes <X11/Xlib.h>
+browser_header.cpp 3: includes <emscripten/emscripten.h>
 TABLE
 
 program=$(cd "$src" && ls app/*.cpp app/*.h pages/*.cpp bench/*.cpp bench/*.h |
