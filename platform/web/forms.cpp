@@ -44,12 +44,15 @@ void fit_window(const TForm& form) {
   lab_page_place(scale, at.left, at.top);
 }
 
-void destroy_after_close(void*) {
+void destroy_after_close(void*) { end_program(); }
+
+}  // namespace
+
+void end_program() {
+  if (!Application.MainForm()) return;
   Application.DestroyMainForm();
   lab_page_ended();
 }
-
-}  // namespace
 
 // Tab is walked from the controls by input.cpp: nothing to keep.
 void native_peers_made(const TWinControl&) {}

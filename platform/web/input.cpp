@@ -83,12 +83,13 @@ EMSCRIPTEN_KEEPALIVE void lab_tab(int focused, int back) {
 }
 
 // The tab is closing or the page is left: the window closes and is
-// destroyed now, since nothing runs afterwards.
+// destroyed now, since nothing may run afterwards. A page the browser keeps
+// and shows again (going back to it) says the work is finished.
 EMSCRIPTEN_KEEPALIVE void lab_page_closing() {
   TForm* form = Application.MainForm();
   if (!form) return;
   form->Close();
-  Application.DestroyMainForm();
+  platform::end_program();
 }
 
 }  // extern "C"

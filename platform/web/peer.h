@@ -69,4 +69,8 @@ void forget_description(const TControl& control);
 // The accessible role, name, description and state on the element.
 void show_accessible(const TControl& control);
 
+// Destroys the main window, which runs its OnDestroy, and has the page say
+// the work is finished; nothing once it is done.
+void end_program();
+
 }  // namespace platform
