@@ -5,8 +5,8 @@
 // one with a comma ("1,6", ",", "3,125"), in Edit1 (typing limit 5) and
 // Edit5 (none); the field must then hold what the filter and the limit
 // make of it. Two ways in: key events (page.keyboard; a character the US
-// layout has no key for, such as a Cyrillic letter, goes in as the
-// browser's insertText, as an on-screen keyboard sends it) and, in
+// layout has no key for, such as a Cyrillic letter, as the key event a
+// layout with that letter sends) and, in
 // Chromium, the input method's composition (Input.imeSetComposition, then
 // Input.insertText to commit it).
 // Then the keys that must type nothing: every Ctrl+letter but Ctrl+H (a
@@ -75,7 +75,7 @@ await runTest('filter', async (checks, toClose) => {
 
   const ways = [{ name: 'keys', input: async ({ ch }) => {
     if (ch === '\b') await lab.press('Backspace');
-    else await page.keyboard.type(ch);
+    else await lab.type(ch);
   } }];
   if (cdp)
     ways.push({ name: 'composition', input: async ({ ch }) => {
@@ -110,9 +110,7 @@ await runTest('filter', async (checks, toClose) => {
   rows.push({ chords: ['Control+Backspace'], result: () => '1,6' });
   rows.push({ chords: ['Shift+Home', 'Control+KeyX'], result: () => '1,6' });
   if (chromium) {
-    await page.browserContext().overridePermissions('file://',
-      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-    await page.evaluate((t) => navigator.clipboard.writeText(t), kClipboard);
+    await lab.setClipboard(kClipboard);
     rows.push({ chords: ['Control+KeyV'], result: () => '1,6' });
     rows.push({ chords: ['Shift+Insert'], result: (limit) => ('1,6' + kClipboard).slice(0, limit || undefined) });
   }

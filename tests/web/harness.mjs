@@ -159,8 +159,29 @@ export class Lab {
     await this.page.mouse.click(w.x + x * w.scale, w.y + y * w.scale, options);
   }
 
+  // Types the text key by key. A character the US layout has no key for
+  // (a Cyrillic letter) is sent as the key event a layout with it makes,
+  // with its text: puppeteer would insert it as text instead, which in
+  // Chromium lands wherever the last text selection was, not where the
+  // focus is.
   async type(text) {
-    await this.page.keyboard.type(text);
+    for (const ch of text) {
+      if (ch >= ' ' && ch <= '~') {
+        await this.page.keyboard.type(ch);
+      } else if (browserName() === 'chromium') {
+        const cdp = await this.cdp();
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch, unmodifiedText: ch });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
+      } else {
+        await this.page.keyboard.type(ch);
+      }
+    }
+  }
+
+  // The page's DevTools session (Chromium), made once.
+  async cdp() {
+    if (!this.cdpSession) this.cdpSession = await this.page.createCDPSession();
+    return this.cdpSession;
   }
 
   // A key, or a chord such as "Control+V" / "Shift+Insert".
@@ -229,6 +250,16 @@ export class Lab {
         width: region.width * w.scale, height: region.height * w.scale }
       : { x: w.x, y: w.y, width: w.width, height: w.height };
     return this.page.screenshot({ path: file, clip });
+  }
+
+  // Puts a text on the clipboard through the browser's clipboard API, so
+  // that a paste key has something to paste. Chromium only: Firefox lets
+  // no page write it without a user's gesture.
+  async setClipboard(text) {
+    await this.page.browserContext().overridePermissions('file://',
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await this.page.bringToFront();
+    await this.page.evaluate((t) => navigator.clipboard.writeText(t), text);
   }
 
   async close() {
