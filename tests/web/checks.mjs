@@ -37,6 +37,10 @@ export class Checks {
   }
 }
 
+// Thrown where a test cannot run here (no such browser); runTest reports
+// the test skipped.
+export class SkipTest extends Error {}
+
 export function skip(reason) {
   console.log(`SKIP ${reason}`);
   process.exit(kSkipped);
@@ -51,6 +55,10 @@ export async function runTest(name, body) {
   try {
     await body(checks, toClose);
   } catch (e) {
+    if (e instanceof SkipTest) {
+      for (const c of toClose.reverse()) await c.close().catch(() => {});
+      skip(e.message);
+    }
     console.log(`FAIL ${name} stopped: ${e && e.stack ? e.stack : e}`);
     checks.failures.push('exception');
   } finally {

@@ -124,7 +124,8 @@ await runTest('filter', async (checks, toClose) => {
       if (held !== want) wrong.push(`${row.chords.join(', ')}: "${held}", expected "${want}"`);
     }
     checks.expect(wrong.length === 0,
-      `${field} holding "1,6": ${rows.map((r) => r.chords.join(', ')).join('; ')}`, wrong);
+      `Ctrl+letters, Ctrl+Backspace, Ctrl+X, Ctrl+V${chromium ? ', Shift+Insert' : ''} in ${field} holding "1,6"`,
+      wrong);
   }
   checks.clean(lab, 'the filter');
 });

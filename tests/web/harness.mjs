@@ -8,11 +8,13 @@
 // went through: console errors, page errors, requests. It reads the page
 // only through the DOM the web backend promises; it never calls into the
 // program or fakes an event in the page.
-import { mkdtempSync, rmSync, mkdirSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync, mkdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
+
+import { SkipTest } from './checks.mjs';
 
 // puppeteer-core lives in the build folder (tests/web/install.sh); an ES
 // import does not search NODE_PATH, require does.
@@ -45,6 +47,7 @@ export function outputDir(test) {
 }
 
 export async function launchBrowser(name = browserName()) {
+  if (!existsSync(kExecutables[name])) throw new SkipTest(`${kExecutables[name]} is not installed`);
   const profile = mkdtempSync(join(tmpdir(), `lab-${name}-`));
   const options = {
     executablePath: kExecutables[name],
