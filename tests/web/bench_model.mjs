@@ -58,7 +58,8 @@ export async function benchState(page) {
     const get = (n) => document.querySelector(`[data-name="${n}"]`);
     const visible = (n) => { const e = get(n); return !!e && getComputedStyle(e).visibility !== 'hidden'; };
     const box = (n) => { const e = get(n); return { left: e.offsetLeft, top: e.offsetTop, width: e.offsetWidth, height: e.offsetHeight }; };
-    if (!document.getElementById('lab-window')) return { running: false };
+    if (window.labState !== 'running' || !document.getElementById('lab-window'))
+      return { running: false, labState: window.labState };
     const active = document.activeElement;
     const focus = !active || active === document.body ? 'body'
       : active.id === 'lab-window' ? 'window' : active.dataset && active.dataset.name ? active.dataset.name : active.tagName;

@@ -119,6 +119,12 @@ export class Lab {
     await this.nextFrame();
   }
 
+  // Lets what an event set going land: a task the program posted with a
+  // zero delay, then a frame.
+  async settle() {
+    await this.page.evaluate(() => new Promise((r) => setTimeout(() => requestAnimationFrame(() => r()), 0)));
+  }
+
   async nextFrame() {
     await this.page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
   }
@@ -286,11 +292,14 @@ export async function openLab({ browser, viewport = { width: 1600, height: 900 }
   page.on('pageerror', (e) => lab.pageErrors.push(String(e && e.message ? e.message : e)));
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    // The page itself (and its reloads) is the one request allowed.
-    if (request.url() === url && request.isNavigationRequest()) {
+    // The page itself (and its reloads) is the one request allowed; data:
+    // and blob: URLs are the page's own inline content (its wasm, faces),
+    // read without asking anything outside it.
+    const u = request.url();
+    if ((u === url && request.isNavigationRequest()) || /^(data|blob):/.test(u)) {
       request.continue();
     } else {
-      lab.requests.push(request.url());
+      lab.requests.push(u.length > 200 ? `${u.slice(0, 200)}…` : u);
       request.abort('failed');
     }
   });

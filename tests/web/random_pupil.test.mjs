@@ -135,6 +135,10 @@ await runTest('random_pupil', async (checks, toClose) => {
     if (plan.length === 0) await draw();
     const e = plan.shift();
     await perform(e);
+    await lab.settle();
+    // The program ends in a task of its own after a way out.
+    const way = PupilRules.wayOut(before, e);
+    if (way !== false) await lab.waitForState('ended', way ? 5000 : 1000).catch(() => {});
     const after = await state();
     recent.push(`${i}: ${e.label}`);
     if (recent.length > 12) recent.shift();
