@@ -15,15 +15,18 @@ import { benchState, kAnswers, kColor, kDivisions, kFields, kFrames, kPageWidth,
   kRightVerdict, kTable, kWrongMark, needlePlaces } from './bench_model.mjs';
 import { runTest } from './checks.mjs';
 import { openLab, outputDir } from './harness.mjs';
-import { dumpLayout } from './layout.mjs';
+import { dumpLayout, expectedRow } from './layout.mjs';
 
 const shots = outputDir('end_to_end');
 const places = needlePlaces();
 // The switch and every needle, open and closed, in window coordinates
-// (the task page frame sits at 8,8 in the window).
-const apparatus = [{ left: 56, top: 118, width: 166, height: 153 },
+// (page coordinates moved by the task page frame's place).
+const [frameLeft, frameTop] = expectedRow('GB2')[2].split(',').map(Number);
+const [switchLeft, switchTop] = expectedRow('GB2.Img_klch')[2].split(',').map(Number);
+const [switchWidth, switchHeight] = expectedRow('GB2.Img_klch')[3].split('x').map(Number);
+const apparatus = [{ left: switchLeft, top: switchTop, width: switchWidth, height: switchHeight },
   ...Object.values(places.open), ...Object.values(places.closed)]
-  .map((r) => ({ x: 8 + r.left, y: 8 + r.top, width: r.width, height: r.height }));
+  .map((r) => ({ x: frameLeft + r.left, y: frameTop + r.top, width: r.width, height: r.height }));
 
 async function apparatusPictures(lab) {
   const pictures = [];

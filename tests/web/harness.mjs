@@ -140,7 +140,7 @@ export class Lab {
     }, name);
   }
 
-  // The window's scale and its box on the screen.
+  // The window's box on the screen, its scale and its own (unscaled) size.
   async windowBox() {
     return this.page.evaluate(() => {
       const w = document.getElementById('lab-window');
@@ -149,6 +149,7 @@ export class Lab {
       return {
         x: r.left, y: r.top, width: r.width, height: r.height,
         scale: r.width / w.offsetWidth,
+        size: { width: w.offsetWidth, height: w.offsetHeight },
         viewport: { width: innerWidth, height: innerHeight },
       };
     });

@@ -4,14 +4,14 @@
 // starts, its pages and switch work, and it makes no request. At viewports
 // smaller than the window (a netbook, a phone upright; also a viewport
 // made small after the start) the whole window is inside the viewport,
-// centred, at the uniform fit scale (< 1), and real clicks at the scaled
+// centred, at the uniform fit scale (< 1; the largest that fits, kept to a
+// thousandth downwards so that it never rounds past the room), and real
+// clicks at the scaled
 // places work: a page by its bar button, then "выход" twice ends the
 // program. At a viewport that holds the window the scale is 1.
 import { benchState, kPageWidth } from './bench_model.mjs';
 import { runTest } from './checks.mjs';
 import { browserName, launchBrowser, openLab } from './harness.mjs';
-
-const kWindow = { width: 1590, height: 790 };
 
 await runTest('offline_fit', async (checks, toClose) => {
   const browser = await launchBrowser();
@@ -41,13 +41,14 @@ await runTest('offline_fit', async (checks, toClose) => {
     if (c.resized) await lab.setViewport(c.resized.width, c.resized.height);
     const vp = c.resized || c.viewport;
     const w = await lab.windowBox();
-    const fit = Math.min(1, vp.width / kWindow.width, vp.height / kWindow.height);
+    const fit = Math.min(1, vp.width / w.size.width, vp.height / w.size.height);
     const slack = 0.5;
     checks.expect(w.x >= -slack && w.y >= -slack && w.x + w.width <= vp.width + slack
       && w.y + w.height <= vp.height + slack, `${c.when}: the whole window is inside the viewport`,
     JSON.stringify(w));
-    checks.expect(Math.abs(w.scale - fit) < 0.002, `${c.when}: the scale is ${fit.toFixed(4)}`,
-      `got ${w.scale}`);
+    checks.expect(w.scale <= fit + 1e-6 && w.scale > fit - 0.0011,
+      `${c.when}: the scale is the fit scale ${fit.toFixed(4)} to a thousandth`,
+      `got ${w.scale} for a window of ${w.size.width}x${w.size.height}`);
     checks.expect(Math.abs(w.x - (vp.width - w.width) / 2) <= 1 && Math.abs(w.y - (vp.height - w.height) / 2) <= 1,
       `${c.when}: the window is centred`, JSON.stringify(w));
     if (fit < 1) {
