@@ -8,6 +8,10 @@
 # which the others need as a fixture; their screenshots go to
 # ${CMAKE_BINARY_DIR}/web_tests/output. A test reports skipped (77) when its
 # browser is not installed. Nothing here builds the page.
+# One test by hand, from the source tree:
+#   tests/web/install.sh build-web
+#   NODE_PATH=build-web/web_tests/node_modules LAB_PAGE=build-web/parallel_lab.html \
+#     node tests/web/end_to_end.test.mjs        # LAB_BROWSER=firefox for Firefox
 set(LAB_WEB_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(lab_web_tests)
