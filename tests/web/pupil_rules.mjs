@@ -12,7 +12,8 @@
 // only by "повторить", and "Готово" shown exactly when all seven are up;
 // colours and "ошибка" only from the checks; a field's text changed by
 // typing only in the focused field, by a digit or its only comma, within
-// the typing limit; a paste cut to the limit; Ctrl+V typing nothing; the
+// the typing limit; no field over its limit but with the check's "ошибка";
+// a paste cut to the limit; Ctrl+V typing nothing; the
 // focus never on a speed button, an image or a label.
 // Esc while nothing in the page has the focus (the body, after Tab has
 // left the window) may end the program or not: the page does not say.
@@ -109,6 +110,9 @@ export class PupilRules {
       const checked = kTable.includes(f) ? tableCheck : divisionCheck;
       if (a.color !== b.color && !checked && !repeat) broken.push(`${f} changed colour without a check`);
       if (!kColors.has(a.color)) broken.push(`${f} has the colour ${a.color}`);
+      // Over its limit a field can only hold what the check wrote.
+      if (this.limits[f] && [...a.value].length > this.limits[f] && a.value !== kWrongMark)
+        broken.push(`${f} holds "${a.value}", over its typing limit of ${this.limits[f]}`);
       if (a.value === b.value) continue;
       const what = `${f} went from "${b.value}" to "${a.value}" by ${e.label}`;
       if (e.kind === 'click') {

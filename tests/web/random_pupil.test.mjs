@@ -95,7 +95,7 @@ await runTest('random_pupil', async (checks, toClose) => {
     } else if (r < 0.45) {
       // Mostly a control the screen shows; now and then one of another page.
       const list = random() < 0.85 && reachable.length ? reachable : kTargets;
-      plan.push(clickOn(list[Math.floor(random() * list.length)], random() < 0.08 ? 2 : 1));
+      plan.push(clickOn(list[Math.floor(random() * list.length)], random() < 0.15 ? 2 : 1));
     } else if (r < 0.55) {
       plan.push({ kind: 'click', at: { x: random() * 1590, y: random() * 790 }, count: random() < 0.08 ? 2 : 1 });
     } else {
