@@ -52,6 +52,15 @@ export async function runTest(name, body) {
   const checks = new Checks();
   const toClose = [];
   let status = 0;
+  // Stopped from outside (CTest's time limit, Ctrl+C): the browsers are
+  // closed and their profiles deleted all the same.
+  for (const signal of ['SIGTERM', 'SIGINT', 'SIGHUP']) {
+    process.once(signal, async () => {
+      console.log(`FAIL ${name} stopped by ${signal}`);
+      for (const c of toClose.reverse()) await c.close().catch(() => {});
+      process.exit(1);
+    });
+  }
   try {
     await body(checks, toClose);
   } catch (e) {
