@@ -61,6 +61,7 @@ await runTest('end_to_end', async (checks, toClose) => {
   const lab = await openLab();
   toClose.push(lab);
   const state = () => benchState(lab.page);
+  checks.equal((await state()).focus, 'window', 'the window holds the focus at the start');
   await lab.screenshot(join(shots, 'title.png'));
 
   // Every page by its bar button, the title page last.

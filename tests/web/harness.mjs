@@ -49,6 +49,8 @@ export function outputDir(test) {
 export async function launchBrowser(name = browserName()) {
   if (!existsSync(kExecutables[name])) throw new SkipTest(`${kExecutables[name]} is not installed`);
   const profile = mkdtempSync(join(tmpdir(), `lab-${name}-`));
+  // However the process ends (puppeteer kills its browser at exit).
+  process.on('exit', () => rmSync(profile, { recursive: true, force: true }));
   const options = {
     executablePath: kExecutables[name],
     headless: true,
@@ -283,7 +285,7 @@ export class Lab {
 export async function openLab({ browser, viewport = { width: 1600, height: 900 }, offline = false } = {}) {
   const ownBrowser = !browser;
   browser = browser || (await launchBrowser());
-  const page = (await browser.pages())[0] || (await browser.newPage());
+  const page = (ownBrowser && (await browser.pages())[0]) || (await browser.newPage());
   const url = pathToFileURL(labPage()).href;
   const lab = new Lab(browser, page, url);
   if (!ownBrowser) lab.close = async () => page.close();
