@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The browser tests of the web build's page (tests/web/*.test.mjs, Node with
 # puppeteer-core driving Debian's chromium, and firefox-esr for the end to
-# end test), registered with CTest. Include this file from the web build and
-# call lab_web_tests(PAGE) with the built page (by default
-# ${CMAKE_BINARY_DIR}/parallel_lab.html). The tests' Node modules are
+# end test), registered with CTest when this file is included from the web
+# build. The page is LAB_WEB_PAGE if set, else
+# ${CMAKE_BINARY_DIR}/parallel_lab.html. The tests' Node modules are
 # installed into ${CMAKE_BINARY_DIR}/web_tests by the web_tests_modules test,
 # which the others need as a fixture; their screenshots go to
 # ${CMAKE_BINARY_DIR}/web_tests/output. A test reports skipped (77) when its
@@ -14,11 +14,7 @@
 #     node tests/web/end_to_end.test.mjs        # LAB_BROWSER=firefox for Firefox
 set(LAB_WEB_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-function(lab_web_tests)
-  set(page ${CMAKE_BINARY_DIR}/parallel_lab.html)
-  if(ARGC GREATER 0)
-    set(page ${ARGV0})
-  endif()
+function(lab_web_tests page)
   # The host's node, whatever the toolchain's search root.
   find_program(LAB_NODE node NO_CMAKE_FIND_ROOT_PATH)
   if(NOT LAB_NODE)
@@ -55,3 +51,9 @@ function(lab_web_tests)
       ENVIRONMENT "NODE_PATH=${modules}/node_modules;LAB_PAGE=${page};LAB_BROWSER=${browser};LAB_OUTPUT=${modules}/output")
   endforeach()
 endfunction()
+
+if(DEFINED LAB_WEB_PAGE)
+  lab_web_tests(${LAB_WEB_PAGE})
+else()
+  lab_web_tests(${CMAKE_BINARY_DIR}/parallel_lab.html)
+endif()
