@@ -18,7 +18,10 @@
 // Not reachable as typed characters in a browser: the control bytes other
 // than Backspace (1-31, 127 and 0x98, which Windows-1251 leaves
 // undefined): Enter, Tab and Esc are keys with meanings of their own, and
-// Ctrl+letters are the rows above.
+// Ctrl+letters are the rows above. Not reachable at all from here: the
+// paste of the field's context menu, which is the browser's own menu
+// (puppeteer can neither open nor click it), and text dropped with the
+// mouse.
 import { typingLimits } from './bench_model.mjs';
 import { runTest } from './checks.mjs';
 import { browserName, openLab } from './harness.mjs';
