@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The accessible tree Chromium builds from the page, against
+// tests/data/accessible_tree.txt: the whole window at the start, then the
+// task page once the switch (clicked with the mouse) has closed the
+// circuit. A browser leaves controls that are not visible out of its tree
+// (the results prompt and "Готово" at the start, "Готово" with the switch
+// closed), so the expected lines of exactly the controls the DOM shows
+// hidden at that moment are left out of the comparison, and named in the
+// output. Chromium only: Firefox gives puppeteer no accessibility protocol.
+import { accessibleTree, expectedTreeSections, hiddenControlLines, subtree, withoutHidden }
+  from './accessible_tree.mjs';
+import { runTest, skip } from './checks.mjs';
+import { browserName, openLab } from './harness.mjs';
+
+if (browserName() !== 'chromium') skip('the accessible tree is read through Chromium\'s DevTools protocol');
+
+function diff(expected, actual) {
+  const out = [];
+  const n = Math.max(expected.length, actual.length);
+  for (let i = 0; i < n; ++i)
+    if (expected[i] !== actual[i])
+      out.push(`line ${i + 1}`, `  expected: ${expected[i] ?? '(none)'}`, `    actual: ${actual[i] ?? '(none)'}`);
+  return out;
+}
+
+async function compare(checks, lab, expected, actual, when) {
+  const { kept, left } = withoutHidden(expected, await hiddenControlLines(lab.page));
+  for (const l of left) console.log(`note ${when}: not visible, left out: ${l}`);
+  checks.expect(JSON.stringify(kept) === JSON.stringify(actual),
+    `${when}: the accessible tree is as accessible_tree.txt says`, diff(kept, actual));
+}
+
+await runTest('accessibility', async (checks, toClose) => {
+  const [atStart, switchClosed] = expectedTreeSections();
+  const lab = await openLab();
+  toClose.push(lab);
+  await compare(checks, lab, atStart, await accessibleTree(lab.page), 'at the start');
+
+  await lab.click('Btn_exp1');
+  await lab.click('Img_klch');
+  await lab.nextFrame();
+  const taskPage = subtree(await accessibleTree(lab.page), switchClosed[0]);
+  await compare(checks, lab, switchClosed, taskPage, 'switch closed');
+  checks.clean(lab, 'the tree read');
+});

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as Chromium gives it to a screen reader, read through the
+// DevTools protocol (Accessibility.getFullAXTree) and written in the format
+// of tests/data/accessible_tree.txt: "role | name | description", two
+// spaces a level, from the dialog down. Only the roles that file uses are
+// written (the browser's own wrappers and ignored nodes are skipped, their
+// children lifted); the text that names a button, a check box, a text
+// field or an image is part of that control, not a label of its own.
+// Firefox has no such protocol through puppeteer; this is Chromium only.
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { kSourceDir } from './layout.mjs';
+
+export const kExpectedTree = join(kSourceDir, 'tests', 'data', 'accessible_tree.txt');
+
+const kRoleWords = {
+  dialog: 'frame',
+  group: 'panel',
+  button: 'push button',
+  StaticText: 'label',
+  img: 'image',
+  image: 'image',
+  checkbox: 'check box',
+  textbox: 'text',
+};
+// Controls whose text is their own name.
+const kNamedByText = new Set(['button', 'checkbox', 'textbox', 'img', 'image']);
+
+function line(depth, role, name, description) {
+  return `${'  '.repeat(depth)}${role} | ${name}${description ? ` | ${description}` : ''}`;
+}
+
+// The tree's lines, the dialog at depth 0.
+export async function accessibleTree(page) {
+  const cdp = await page.createCDPSession();
+  try {
+    await cdp.send('Accessibility.enable');
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const value = (v) => (v && v.value !== undefined ? String(v.value) : '');
+    const out = [];
+    const walk = (node, depth, inControl) => {
+      const role = value(node.role);
+      let childDepth = depth;
+      let childInControl = inControl;
+      const word = kRoleWords[role];
+      const kept = !node.ignored && word && !(role === 'StaticText' && inControl);
+      if (kept) {
+        out.push(line(depth, word, value(node.name), value(node.description)));
+        childDepth = depth + 1;
+      }
+      if (!node.ignored && kNamedByText.has(role)) childInControl = true;
+      if (role === 'StaticText') return;  // its inline text boxes
+      for (const id of node.childIds || []) {
+        const child = byId.get(id);
+        if (child) walk(child, childDepth, childInControl);
+      }
+    };
+    const dialog = nodes.find((n) => !n.ignored && value(n.role) === 'dialog');
+    if (!dialog) return [];
+    walk(dialog, 0, false);
+    return out;
+  } finally {
+    await cdp.detach();
+  }
+}
+
+// The expected file's parts, as lines starting with # part them.
+export function expectedTreeSections(file = kExpectedTree) {
+  const parts = [[]];
+  for (const l of readFileSync(file, 'utf8').split('\n')) {
+    if (l === '') continue;
+    if (!l.startsWith('#')) parts[parts.length - 1].push(l);
+    else if (parts[parts.length - 1].length) parts.push([]);
+  }
+  return parts;
+}
+
+// The subtree that starts at the first line equal to `head` (indentation
+// included), up to the next line at its depth or above.
+export function subtree(lines, head) {
+  const start = lines.indexOf(head);
+  if (start < 0) return [];
+  const depth = head.length - head.trimStart().length;
+  let end = start + 1;
+  while (end < lines.length && lines[end].length - lines[end].trimStart().length > depth) ++end;
+  return lines.slice(start, end);
+}
+
+// The lines a browser cannot have: the controls not visible now (computed
+// visibility hidden) are left out of its tree, so their expected lines are
+// found from the DOM, each as "role | name" by its kind and accessible
+// name.
+export async function hiddenControlLines(page) {
+  return page.evaluate(() => {
+    const roles = { TLabel: 'label', TButton: 'push button', TSpeedButton: 'push button',
+      TEdit: 'text', TGroupBox: 'panel' };
+    const out = [];
+    for (const el of document.querySelectorAll('#lab-window [data-name]')) {
+      if (getComputedStyle(el).visibility !== 'hidden') continue;
+      if (el.getAttribute('aria-hidden') === 'true') continue;
+      let role = roles[el.dataset.kind];
+      if (el.dataset.kind === 'TImage')
+        role = el.getAttribute('role') === 'checkbox' ? 'check box' : 'image';
+      if (!role) continue;
+      const name = (el.getAttribute('aria-label') ||
+        (el.dataset.kind === 'TLabel'
+          ? [...el.querySelectorAll('span')].filter((s) => !s.closest('[aria-hidden="true"]'))
+            .map((s) => s.textContent).join('')
+          : el.textContent) || '').trim();
+      if (name) out.push({ control: el.dataset.name, line: `${role} | ${name}` });
+    }
+    return out;
+  });
+}
+
+// The expected lines less those of hidden controls (matched by role and
+// name, whatever the depth and description); returns the kept lines and
+// what was left out.
+export function withoutHidden(expected, hidden) {
+  const left = [];
+  const kept = expected.filter((l) => {
+    const body = l.trimStart();
+    const h = hidden.find((x) => body === x.line || body.startsWith(`${x.line} | `));
+    if (h) left.push(`${h.control}: ${body}`);
+    return !h;
+  });
+  return { kept, left };
+}

@@ -1,0 +1,59 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The browser tests of the web build's page (tests/web/*.test.mjs, Node with
+# puppeteer-core driving Debian's chromium, and firefox-esr for the end to
+# end test), registered with CTest when this file is included from the web
+# build. The page is LAB_WEB_PAGE if set, else
+# ${CMAKE_BINARY_DIR}/parallel_lab.html. The tests' Node modules are
+# installed into ${CMAKE_BINARY_DIR}/web_tests by the web_tests_modules test,
+# which the others need as a fixture; their screenshots go to
+# ${CMAKE_BINARY_DIR}/web_tests/output. A test reports skipped (77) when its
+# browser is not installed. Nothing here builds the page.
+# One test by hand, from the source tree:
+#   tests/web/install.sh build-web
+#   NODE_PATH=build-web/web_tests/node_modules LAB_PAGE=build-web/parallel_lab.html \
+#     node tests/web/end_to_end.test.mjs        # LAB_BROWSER=firefox for Firefox
+set(LAB_WEB_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(lab_web_tests page)
+  # The host's node, whatever the toolchain's search root.
+  find_program(LAB_NODE node NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT LAB_NODE)
+    message(WARNING "node not found: the browser tests are not registered")
+    return()
+  endif()
+  set(modules ${CMAKE_BINARY_DIR}/web_tests)
+  add_test(NAME web_tests_modules
+    COMMAND bash ${LAB_WEB_TESTS_DIR}/install.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(web_tests_modules PROPERTIES FIXTURES_SETUP web_modules TIMEOUT 300)
+
+  # test name | script | browser | time limit in seconds
+  set(tests
+    "web_layout|layout|chromium|120"
+    "web_accessibility|accessibility|chromium|120"
+    "web_end_to_end|end_to_end|chromium|300"
+    "web_end_to_end_firefox|end_to_end|firefox|300"
+    "web_filter|filter|chromium|600"
+    "web_random_pupil|random_pupil|chromium|600"
+    "web_offline_fit|offline_fit|chromium|120")
+  foreach(row IN LISTS tests)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 name)
+    list(GET fields 1 script)
+    list(GET fields 2 browser)
+    list(GET fields 3 limit)
+    add_test(NAME ${name}
+      COMMAND ${LAB_NODE} ${LAB_WEB_TESTS_DIR}/${script}.test.mjs
+      WORKING_DIRECTORY ${modules})
+    set_tests_properties(${name} PROPERTIES
+      FIXTURES_REQUIRED web_modules
+      SKIP_RETURN_CODE 77
+      TIMEOUT ${limit}
+      ENVIRONMENT "NODE_PATH=${modules}/node_modules;LAB_PAGE=${page};LAB_BROWSER=${browser};LAB_OUTPUT=${modules}/output")
+  endforeach()
+endfunction()
+
+if(DEFINED LAB_WEB_PAGE)
+  lab_web_tests(${LAB_WEB_PAGE})
+else()
+  lab_web_tests(${CMAKE_BINARY_DIR}/parallel_lab.html)
+endif()
