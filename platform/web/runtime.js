@@ -162,12 +162,13 @@ var Lab = {
   },
 
   // The character a key types, as the old library's key events gave them:
-  // Backspace 8, Enter 13, Esc 27, Ctrl+letter 1-26, a printable key its
-  // character; 0 for keys that type nothing (arrows, Delete, F-keys, ...).
+  // Backspace 8 (127 with Ctrl), Enter 13, Esc 27, Ctrl+letter 1-26, a
+  // printable key its character; 0 for keys that type nothing (arrows,
+  // Delete, F-keys, ...).
   charOf: function (e) {
     if (e.isComposing) return 0;
     switch (e.key) {
-      case 'Backspace': return 8;
+      case 'Backspace': return e.ctrlKey ? 127 : 8;
       case 'Enter': return 13;
       case 'Escape': return 27;
     }
@@ -190,7 +191,7 @@ var Lab = {
       if (e.isComposing || e.keyCode === 229) return;
       var code = Lab.charOf(e);
       // Printable characters come with beforeinput, where they are judged.
-      if (code === 0 || code >= 0x20) return;
+      if (code === 0 || (code >= 0x20 && code !== 127)) return;
       var key = Module._lab_key_press(id, code);
       if (key === code && (code === 8 || code === 1 || code === 3 || code === 22 ||
                            code === 24 || code === 26)) {
@@ -199,8 +200,7 @@ var Lab = {
         return;
       }
       e.preventDefault();
-      if (key >= 0x20) Lab.insert(el, id, String.fromCodePoint(key), false);
-      else if (key === 8) Lab.backspace(el);
+      Lab.typeJudged(el, key);
     });
     el.addEventListener('beforeinput', function (e) {
       var type = e.inputType || '';
@@ -288,14 +288,16 @@ var Lab = {
       Lab.replaceSelection(el, chars.join(''));
       return;
     }
-    for (var ch of text) {
-      var key = Module._lab_key_press(id, ch.codePointAt(0));
-      if (key === 0) continue;
-      if (key === 8) { Lab.backspace(el); continue; }
-      if (key < 0x20) continue;
-      if (Lab.room(el) < 1) continue;
+    for (var ch of text) Lab.typeJudged(el, Module._lab_key_press(id, ch.codePointAt(0)));
+  },
+
+  // A character as the key handler left it: Backspace deletes, other
+  // control characters and 0 type nothing, the rest is typed while the
+  // limit leaves room.
+  typeJudged: function (el, key) {
+    if (key === 8) Lab.backspace(el);
+    else if (key >= 0x20 && Lab.room(el) >= 1)
       Lab.replaceSelection(el, String.fromCodePoint(key));
-    }
   },
 
   // Settings the program gives.
