@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test: once in
-# a plain build, once as the Windows program under Wine (compared with the
-# plain build where both decode the same pictures), and once with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# a plain build, once as the Windows program under Wine and once as the web
+# page in Chromium and Firefox (each compared with the plain build where
+# they decode the same pictures), and once with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup_debian.sh test
@@ -26,4 +27,6 @@ pupil_record build-test
 tools/windows/build.sh build-win-test -DLAB_BUILD_TESTS=ON -DLAB_BUILD_BENCHMARKS=ON \
   -DLAB_LINUX_BUILD="$PWD/build-test"
 ctest --test-dir build-win-test --output-on-failure -j "$jobs"
+tools/web/build.sh build-web-test -DLAB_BUILD_TESTS=ON -DLAB_LINUX_BUILD="$PWD/build-test"
+ctest --test-dir build-web-test --output-on-failure -j "$jobs"
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DLAB_SANITIZE=ON

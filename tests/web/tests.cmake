@@ -13,6 +13,10 @@
 #   NODE_PATH=build-web/web_tests/node_modules LAB_PAGE=build-web/parallel_lab.html \
 #     node tests/web/end_to_end.test.mjs        # LAB_BROWSER=firefox for Firefox
 set(LAB_WEB_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
+# The Linux build whose decoded pictures the page's must equal
+# (pictures.test.mjs); without one that test is skipped.
+set(LAB_LINUX_BUILD "" CACHE PATH
+  "A Linux build folder of this tree, for the pictures the page must match")
 
 function(lab_web_tests page)
   # The host's node, whatever the toolchain's search root.
@@ -34,7 +38,8 @@ function(lab_web_tests page)
     "web_end_to_end_firefox|end_to_end|firefox|300"
     "web_filter|filter|chromium|600"
     "web_random_pupil|random_pupil|chromium|600"
-    "web_offline_fit|offline_fit|chromium|120")
+    "web_offline_fit|offline_fit|chromium|120"
+    "web_pictures|pictures|chromium|120")
   foreach(row IN LISTS tests)
     string(REPLACE "|" ";" fields "${row}")
     list(GET fields 0 name)
@@ -48,7 +53,7 @@ function(lab_web_tests page)
       FIXTURES_REQUIRED web_modules
       SKIP_RETURN_CODE 77
       TIMEOUT ${limit}
-      ENVIRONMENT "NODE_PATH=${modules}/node_modules;LAB_PAGE=${page};LAB_BROWSER=${browser};LAB_OUTPUT=${modules}/output")
+      ENVIRONMENT "NODE_PATH=${modules}/node_modules;LAB_PAGE=${page};LAB_BROWSER=${browser};LAB_OUTPUT=${modules}/output;LAB_LINUX_BUILD=${LAB_LINUX_BUILD}")
   endforeach()
 endfunction()
 

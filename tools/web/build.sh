@@ -5,7 +5,7 @@
 # (tools/web/build_deps.sh, into BUILD/deps), then configures the tree with
 # Debian's emscripten and builds it in the build folder (build-web unless
 # given), which leaves the page, parallel_lab.html. Further arguments go to
-# CMake. It serves nothing and starts no browser; open the page from the
+# CMake (the test command turns the browser tests on with them). It serves nothing and starts no browser; open the page from the
 # build folder, or have a web server hand it out.
 # Usage: tools/web/build.sh [BUILD] [CMAKE-ARGUMENT...]
 set -euo pipefail
@@ -29,6 +29,6 @@ fi
 deps=$(mkdir -p "$build/deps" && cd "$build/deps" && pwd)
 tools/web/build_deps.sh "$deps"
 emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DLAB_WEB_DEPS="$deps/prefix" "$@" >/dev/null
+  -DLAB_WEB_DEPS="$deps/prefix" -DLAB_BUILD_TESTS=OFF "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 echo "Web page: $build/parallel_lab.html"
