@@ -3,6 +3,7 @@
 // text_layout.h.
 #include "platform/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -71,6 +72,21 @@ std::vector<std::string> wrap_text(std::string_view text, int width,
   std::vector<std::string> out;
   for (const std::string& paragraph : split_lines(text))
     wrap_paragraph(paragraph, width, measure, out);
+  return out;
+}
+
+LabelLines set_label_lines(std::string_view text, int width, bool word_wrap,
+                           int line_height, const MeasureText& measure,
+                           const MeasureText& drawn) {
+  LabelLines out;
+  out.lines = word_wrap ? wrap_text(text, width, measure) : split_lines(text);
+  double widest = 0;
+  for (const std::string& line : out.lines) {
+    out.widths.push_back(drawn(line));
+    widest = std::max(widest, out.widths.back());
+  }
+  out.width = word_wrap ? width : static_cast<int>(std::ceil(widest - 1e-6));
+  out.height = line_height * static_cast<int>(out.lines.size());
   return out;
 }
 

@@ -32,6 +32,22 @@ std::vector<std::string> split_lines(std::string_view text);
 std::vector<std::string> wrap_text(std::string_view text, int width,
                                    const MeasureText& measure);
 
+// A label's text set into lines as a label sets it: with word wrap broken
+// to fit `width` (by `measure`), else at its own line breaks; each line's
+// width as drawn (by `drawn`, which may measure otherwise than the breaks
+// go by); and the size an auto-sized label takes: a wrapping label keeps
+// its width, any other the widest line's, rounded up; every label the
+// height of its lines.
+struct LabelLines {
+  std::vector<std::string> lines;
+  std::vector<double> widths;
+  int width = 0;
+  int height = 0;
+};
+LabelLines set_label_lines(std::string_view text, int width, bool word_wrap,
+                           int line_height, const MeasureText& measure,
+                           const MeasureText& drawn);
+
 // One line of text: its height and the baseline's distance from its top.
 struct LineMetrics {
   int height;

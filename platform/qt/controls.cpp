@@ -255,16 +255,11 @@ void TLabel::LayOut() const {
     return fm.horizontalAdvance(
         QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
   };
-  const std::vector<std::string> lines =
-      word_wrap_ ? platform::wrap_text(Text(), Width(), measure)
-                 : platform::split_lines(Text());
-  QStringList qlines;
-  double widest = 0;
-  for (const auto& line : lines) {
-    qlines << QString::fromStdString(line);
-    widest = std::max(widest, measure(line));
-  }
   const platform::LineMetrics line = platform::line_metrics(Font());
+  const platform::LabelLines set = platform::set_label_lines(
+      Text(), Width(), word_wrap_, line.height, measure, measure);
+  QStringList qlines;
+  for (const auto& text : set.lines) qlines << QString::fromStdString(text);
   platform::Peer& p = peer();
   p.lines = qlines;
   p.line_height = line.height;
@@ -272,11 +267,8 @@ void TLabel::LayOut() const {
   auto* w = static_cast<platform::LabelWidget*>(platform::native_widget(*this));
   if (w) w->setLines(qlines, line.height, line.ascent);
   if (!auto_size_) return;
-  const int height = line.height * static_cast<int>(lines.size());
-  const int width =
-      word_wrap_ ? Width() : static_cast<int>(std::ceil(widest - 1e-6));
-  p.bounds.setSize(QSize(width, height));
-  if (w) w->resize(width, height);
+  p.bounds.setSize(QSize(set.width, set.height));
+  if (w) w->resize(set.width, set.height);
 }
 
 TEdit::TEdit(TWinControl* parent, const ControlProps& props)

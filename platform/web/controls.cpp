@@ -267,31 +267,21 @@ void TLabel::LayOut() const {
   const auto measure = [&font](std::string_view s) {
     return platform::text_width(font, std::string(s));
   };
-  const std::vector<std::string> lines =
-      word_wrap_ ? platform::wrap_text(Text(), Width(), measure)
-                 : platform::split_lines(Text());
   platform::Peer& p = peer();
-  p.lines = lines;
   p.line = platform::line_metrics(font);
-  double widest = 0;
-  std::vector<double> widths;
-  for (const auto& line : lines) {
-    widths.push_back(measure(line));
-    widest = std::max(widest, widths.back());
-  }
-  if (auto_size_) {
-    const int height = p.line.height * static_cast<int>(lines.size());
-    const int width =
-        word_wrap_ ? Width() : static_cast<int>(std::ceil(widest - 1e-6));
-    const_cast<TLabel*>(this)->SetBounds(Left(), Top(), width, height);
-  }
+  const platform::LabelLines set = platform::set_label_lines(
+      Text(), Width(), word_wrap_, p.line.height, measure, measure);
+  p.lines = set.lines;
+  if (auto_size_)
+    const_cast<TLabel*>(this)->SetBounds(Left(), Top(), set.width, set.height);
   // Each line's top puts its baseline on the line's ascent: the page sets
   // a line box exactly as tall as the face's ascent and descent.
   double metrics[2] = {0, 0};
   lab_page_font_metrics(platform::css_font(font).c_str(), metrics);
   lab_page_clear_lines(p.element);
   const int width = Width();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  const std::vector<double>& widths = set.widths;
+  for (std::size_t i = 0; i < p.lines.size(); ++i) {
     const int top = static_cast<int>(i) * p.line.height + p.line.ascent -
                     static_cast<int>(std::lround(metrics[0]));
     // A line that fits only through the wrap allowance is condensed to the
@@ -299,7 +289,7 @@ void TLabel::LayOut() const {
     const double squeeze = widths[i] > width && platform::fits(widths[i], width)
                                ? width / widths[i]
                                : 1.0;
-    lab_page_add_line(p.element, lines[i].c_str(), top,
+    lab_page_add_line(p.element, p.lines[i].c_str(), top,
                       static_cast<int>(std::lround(metrics[0] + metrics[1])),
                       squeeze);
   }

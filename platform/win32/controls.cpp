@@ -279,24 +279,19 @@ void TLabel::LayOut() const {
   const auto measure = [&font](std::string_view s) {
     return platform::break_width(font, platform::widen(std::string(s)));
   };
-  const std::vector<std::string> lines =
-      word_wrap_ ? platform::wrap_text(Text(), Width(), measure)
-                 : platform::split_lines(Text());
+  const auto drawn = [&font](std::string_view s) {
+    return platform::drawn_width(font, platform::widen(std::string(s)));
+  };
   platform::Peer& p = peer();
-  p.lines.clear();
-  double widest = 0;
-  for (const auto& line : lines) {
-    p.lines.push_back(platform::widen(line));
-    widest = std::max(widest, platform::drawn_width(font, p.lines.back()));
-  }
   p.line = platform::line_metrics(Font());
+  const platform::LabelLines set = platform::set_label_lines(
+      Text(), Width(), word_wrap_, p.line.height, measure, drawn);
+  p.lines.clear();
+  for (const auto& line : set.lines) p.lines.push_back(platform::widen(line));
   platform::invalidate(*this);
   if (!auto_size_) return;
-  const int height = p.line.height * static_cast<int>(lines.size());
-  const int width =
-      word_wrap_ ? Width() : static_cast<int>(std::ceil(widest - 1e-6));
   // The label's own bounds follow its text, as a laid-out size.
-  const_cast<TLabel*>(this)->SetBounds(Left(), Top(), width, height);
+  const_cast<TLabel*>(this)->SetBounds(Left(), Top(), set.width, set.height);
 }
 
 // An entry field: the system's EDIT with a one-pixel flat border. Its
