@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The controls' behaviour that needs no toolkit, written once for both
-// backends: moving one edge, changing only the font's colour, finding a
+// The controls' behaviour that needs no toolkit, written once for every
+// backend: moving one edge, changing only the font's colour, finding a
 // control by name, a label setting its lines once it can be seen (or is
 // read) and again when its text or font changes, the controls settling
 // what they left for later, the order Tab walks a parent's windowed
-// children in, an image taking another's picture, and the form's destroy
-// step run once. Each backend defines the rest (bounds, text, fonts,
-// drawing) itself.
+// children in, an image taking another's picture, the form's create step
+// and its destroy step run once, and the application object freeing the
+// main form. Each backend defines the rest (bounds, text, fonts, drawing)
+// itself.
 #include <algorithm>
 #include <climits>
 
@@ -95,8 +96,22 @@ void TImage::CopyPictureFrom(const TImage& source) {
   SetPicture(source.Picture());
 }
 
+void TForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
 void TForm::DoDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   if (OnDestroy) OnDestroy(this);
 }
+
+void TApplication::DestroyMainForm() {
+  if (!main_form_) return;
+  main_form_->DoDestroy();
+  main_form_.reset();
+}
+
+// A form still alive at exit belongs to a toolkit already gone; it is left
+// to the process's end rather than destroyed without its widgets' owner.
+TApplication::~TApplication() { (void)main_form_.release(); }

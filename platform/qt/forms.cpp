@@ -156,10 +156,6 @@ bool TForm::Showing() const {
   return platform::native_widget(*this)->isVisible();
 }
 
-void TForm::DoCreate() {
-  if (OnCreate) OnCreate(this);
-}
-
 void TForm::ShowCentered() {
   QWidget* w = platform::native_widget(*this);
   // The primary screen, as for the screen object: a window not shown yet
@@ -306,13 +302,3 @@ int TApplication::Run() {
   DestroyMainForm();
   return status;
 }
-
-void TApplication::DestroyMainForm() {
-  if (!main_form_) return;
-  main_form_->DoDestroy();
-  main_form_.reset();
-}
-
-// A form still alive at exit belongs to a toolkit already gone; it is left
-// to the process's end rather than destroyed without its widgets' owner.
-TApplication::~TApplication() { (void)main_form_.release(); }

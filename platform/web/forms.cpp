@@ -118,10 +118,6 @@ void TForm::Close() {
 
 bool TForm::Showing() const { return peer().visible; }
 
-void TForm::DoCreate() {
-  if (OnCreate) OnCreate(this);
-}
-
 void TForm::ShowCentered() {
   BuildShownContent();
   SettleContent(/*shown_only=*/true);
@@ -152,11 +148,3 @@ int TApplication::Run() {
   emscripten_exit_with_live_runtime();
   return 0;
 }
-
-void TApplication::DestroyMainForm() {
-  if (!main_form_) return;
-  main_form_->DoDestroy();
-  main_form_.reset();
-}
-
-TApplication::~TApplication() { (void)main_form_.release(); }

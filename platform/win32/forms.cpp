@@ -184,10 +184,6 @@ void TForm::Close() {
 
 bool TForm::Showing() const { return peer().visible; }
 
-void TForm::DoCreate() {
-  if (OnCreate) OnCreate(this);
-}
-
 void TForm::ShowCentered() {
   HWND hwnd = platform::native_hwnd(*this);
   if (centered_) {
@@ -245,11 +241,3 @@ int TApplication::Run() {
   DestroyMainForm();
   return 0;
 }
-
-void TApplication::DestroyMainForm() {
-  if (!main_form_) return;
-  main_form_->DoDestroy();
-  main_form_.reset();
-}
-
-TApplication::~TApplication() { (void)main_form_.release(); }
