@@ -71,15 +71,8 @@ EMSCRIPTEN_KEEPALIVE void lab_tab(int focused, int back) {
   form->BuildAllContent();
   std::vector<int> chain;
   platform::collect_tab_chain(*form, chain);
-  if (chain.empty()) return;
-  const auto n = static_cast<std::ptrdiff_t>(chain.size());
-  const auto at = std::find(chain.begin(), chain.end(), focused);
-  std::ptrdiff_t next = 0;
-  if (at == chain.end())
-    next = back ? n - 1 : 0;
-  else
-    next = ((at - chain.begin()) + (back ? n - 1 : 1)) % n;
-  lab_page_focus(chain[static_cast<std::size_t>(next)]);
+  if (!chain.empty())
+    lab_page_focus(platform::next_in_chain(chain, focused, back != 0));
 }
 
 // The tab is closing or the page is left: the window closes and is

@@ -68,14 +68,7 @@ bool move_focus_on_tab(const MSG& msg) {
   collect_tab_chain(*form, chain);
   if (chain.empty()) return true;
   const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-  const auto n = static_cast<std::ptrdiff_t>(chain.size());
-  const auto at = std::find(chain.begin(), chain.end(), GetFocus());
-  std::ptrdiff_t next = 0;
-  if (at == chain.end())
-    next = back ? n - 1 : 0;
-  else
-    next = ((at - chain.begin()) + (back ? n - 1 : 1)) % n;
-  SetFocus(chain[static_cast<std::size_t>(next)]);
+  SetFocus(platform::next_in_chain(chain, GetFocus(), back));
   return true;
 }
 
