@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The browser tests of the web build's page (tests/web/*.test.mjs, Node with
-# puppeteer-core driving Debian's chromium, and firefox-esr for the end to
-# end test), registered with CTest when this file is included from the web
-# build. The page is LAB_WEB_PAGE if set, else
+# puppeteer-core driving Debian's chromium, and firefox-esr for the tests
+# whose outcome depends most on the browser: text measured for the layout,
+# input events into the fields, the whole lab), registered with CTest when
+# this file is included from the web build. The page is LAB_WEB_PAGE if set, else
 # ${CMAKE_BINARY_DIR}/parallel_lab.html. The tests' Node modules are
 # installed into ${CMAKE_BINARY_DIR}/web_tests by the web_tests_modules test,
 # which the others need as a fixture; their screenshots go to
@@ -29,10 +30,12 @@ function(lab_web_tests page)
   # test name | script | browser | time limit in seconds
   set(tests
     "web_layout|layout|chromium|120"
+    "web_layout_firefox|layout|firefox|120"
     "web_accessibility|accessibility|chromium|120"
     "web_end_to_end|end_to_end|chromium|300"
     "web_end_to_end_firefox|end_to_end|firefox|300"
     "web_filter|filter|chromium|600"
+    "web_filter_firefox|filter|firefox|600"
     "web_random_pupil|random_pupil|chromium|600"
     "web_offline_fit|offline_fit|chromium|120")
   foreach(row IN LISTS tests)
