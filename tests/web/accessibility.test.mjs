@@ -38,7 +38,7 @@ await runTest('accessibility', async (checks, toClose) => {
 
   await lab.click('Btn_exp1');
   await lab.click('Img_klch');
-  await lab.nextFrame();
+  await lab.settle();
   const taskPage = subtree(await accessibleTree(lab.page), switchClosed[0]);
   await compare(checks, lab, switchClosed, taskPage, 'switch closed');
   checks.clean(lab, 'the tree read');

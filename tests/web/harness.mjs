@@ -118,17 +118,13 @@ export class Lab {
   async setViewport(width, height) {
     await this.page.setViewport({ width, height });
     // The page scales its window on resize; let that land before measuring.
-    await this.nextFrame();
+    await this.settle();
   }
 
   // Lets what an event set going land: a task the program posted with a
   // zero delay, then a frame.
   async settle() {
     await this.page.evaluate(() => new Promise((r) => setTimeout(() => requestAnimationFrame(() => r()), 0)));
-  }
-
-  async nextFrame() {
-    await this.page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
   }
 
   // The control's box on the screen (after the window's scale), in CSS px
