@@ -2,7 +2,8 @@
 # The browser tests of the web build's page (tests/web/*.test.mjs, Node with
 # puppeteer-core driving Debian's chromium, and firefox-esr for the tests
 # whose outcome depends most on the browser: text measured for the layout,
-# input events into the fields, the whole lab), registered with CTest when
+# input events into the fields, the whole lab, the pictures drawn),
+# registered with CTest when
 # this file is included from the web build. The page is LAB_WEB_PAGE if set, else
 # ${CMAKE_BINARY_DIR}/parallel_lab.html. The tests' Node modules are
 # installed into ${CMAKE_BINARY_DIR}/web_tests by the web_tests_modules test,
@@ -37,7 +38,9 @@ function(lab_web_tests page)
     "web_filter|filter|chromium|600"
     "web_filter_firefox|filter|firefox|600"
     "web_random_pupil|random_pupil|chromium|600"
-    "web_offline_fit|offline_fit|chromium|120")
+    "web_offline_fit|offline_fit|chromium|120"
+    "web_pictures|pictures|chromium|120"
+    "web_pictures_firefox|pictures|firefox|120")
   foreach(row IN LISTS tests)
     string(REPLACE "|" ";" fields "${row}")
     list(GET fields 0 name)
