@@ -1,15 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The browser tests of the web build's page (tests/web/*.test.mjs, Node with
+# The browser tests of the web build's page (tests/web/*.test.mjs: Node with
 # puppeteer-core driving Debian's chromium, and firefox-esr for the tests
-# whose outcome depends most on the browser: text measured for the layout,
-# input events into the fields, the whole lab, the pictures drawn),
-# registered with CTest when
-# this file is included from the web build. The page is LAB_WEB_PAGE if set, else
-# ${CMAKE_BINARY_DIR}/parallel_lab.html. The tests' Node modules are
-# installed into ${CMAKE_BINARY_DIR}/web_tests by the web_tests_modules test,
-# which the others need as a fixture; their screenshots go to
-# ${CMAKE_BINARY_DIR}/web_tests/output. A test reports skipped (77) when its
-# browser is not installed. Nothing here builds the page.
+# whose outcome depends most on the browser: the text measured for the
+# layout, input into the fields, the whole lab, the pictures drawn),
+# registered with CTest when this file is included from the web build. The
+# page is LAB_WEB_PAGE if set, else ${CMAKE_BINARY_DIR}/parallel_lab.html.
+# The tests' Node modules are installed into ${CMAKE_BINARY_DIR}/web_tests
+# by the web_tests_modules test, which the others need as a fixture; their
+# screenshots go to ${CMAKE_BINARY_DIR}/web_tests/output. A test reports
+# skipped (77) when its browser is not installed. Nothing here builds the
+# page.
 # One test by hand, from the source tree:
 #   tests/web/install.sh build-web
 #   NODE_PATH=build-web/web_tests/node_modules LAB_PAGE=build-web/parallel_lab.html \
