@@ -2,7 +2,7 @@
 # The browser tests of the web build's page (tests/web/*.test.mjs: Node with
 # puppeteer-core driving Debian's chromium, and firefox-esr for the tests
 # whose outcome depends most on the browser: the text measured for the
-# layout, input into the fields, the whole lab, the pictures drawn),
+# layout, input into the fields, the whole lab, the screens drawn),
 # registered with CTest when this file is included from the web build. The
 # page is LAB_WEB_PAGE if set, else ${CMAKE_BINARY_DIR}/parallel_lab.html.
 # The tests' Node modules are installed into ${CMAKE_BINARY_DIR}/web_tests
@@ -35,12 +35,12 @@ function(lab_web_tests page)
     "web_accessibility|accessibility|chromium|120"
     "web_end_to_end|end_to_end|chromium|300"
     "web_end_to_end_firefox|end_to_end|firefox|300"
+    "web_screens|screens|chromium|120"
+    "web_screens_firefox|screens|firefox|120"
     "web_filter|filter|chromium|600"
     "web_filter_firefox|filter|firefox|600"
     "web_random_pupil|random_pupil|chromium|600"
-    "web_offline_fit|offline_fit|chromium|120"
-    "web_pictures|pictures|chromium|120"
-    "web_pictures_firefox|pictures|firefox|120")
+    "web_offline_fit|offline_fit|chromium|120")
   foreach(row IN LISTS tests)
     string(REPLACE "|" ";" fields "${row}")
     list(GET fields 0 name)

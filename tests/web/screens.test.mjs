@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pictures in the browser are the desktop program's, pixel for pixel:
-// the README's screens (docs/screens/, rendered from the Qt build by
-// tools/render_screens) against screenshots of the page at scale 1 in the
-// same scenes, reached with the real mouse and keyboard — the title page,
-// the procedure, the bench at rest, and the bench with the switch closed
-// and the whole table right and checked (so the needles on their readings
-// too). Only the pixels of the shown pictures are compared, less those
-// under any control with text (labels, fields, buttons) and the frames'
-// captions, a few pixels around: text is drawn by each toolkit's own
-// rasteriser and is not expected to match.
+// The window's pictures on the screen are the desktop program's, pixel for
+// pixel, where the program puts them: the README's screens (docs/screens/,
+// rendered from the Qt build by tools/render_screens) against screenshots
+// of the page at scale 1 in the same scenes, reached with the real mouse
+// and keyboard — the title page, the procedure, the bench at rest, and the
+// bench with the switch closed and the whole table right and checked (so
+// the needles on their readings too). Only the pixels of the shown
+// pictures are compared, less those under any control with text (labels,
+// fields, buttons) and the frames' captions, a few pixels around: text is
+// drawn by each toolkit's own rasteriser and is not expected to match.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -20,7 +20,7 @@ import { decodePng } from './png.mjs';
 
 const kScreens = join(kSourceDir, 'docs', 'screens');
 const kTextMargin = 3;
-const shots = outputDir('pictures');
+const shots = outputDir('screens');
 
 // The shown pictures (clipped by their page frame) and the rectangles of
 // text to leave out, in window coordinates.
@@ -94,7 +94,7 @@ function differences(web, desktop, { pictures, masks }) {
   return out;
 }
 
-await runTest('pictures', async (checks, toClose) => {
+await runTest('screens', async (checks, toClose) => {
   const lab = await openLab();
   toClose.push(lab);
   const scenes = [
@@ -121,5 +121,5 @@ await runTest('pictures', async (checks, toClose) => {
     checks.expect(regions.pictures.length > 0 && wrong.length === 0,
       `${scene.screen}: ${regions.pictures.map((p) => p.name).join(' ')} as the desktop draws them`, wrong);
   }
-  checks.clean(lab, 'the pictures');
+  checks.clean(lab, 'the screens');
 });
