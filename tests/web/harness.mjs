@@ -261,12 +261,15 @@ export class Lab {
   }
 
   // Puts a text on the clipboard through the browser's clipboard API, so
-  // that a paste key has something to paste. Chromium only: Firefox lets
-  // no page write it without a user's gesture.
+  // that a paste key has something to paste. Chromium is given the
+  // permission; Firefox lets a page write it only just after a real click
+  // (the user's activation), so there call it right after one.
   async setClipboard(text) {
-    await this.page.browserContext().overridePermissions('file://',
-      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-    await this.page.bringToFront();
+    if (browserName() === 'chromium') {
+      await this.page.browserContext().overridePermissions('file://',
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      await this.page.bringToFront();
+    }
     await this.page.evaluate((t) => navigator.clipboard.writeText(t), text);
   }
 
