@@ -2,13 +2,13 @@
 // The accessible tree Chromium builds from the page, against
 // tests/data/accessible_tree.txt: the whole window at the start, then the
 // task page once the switch (clicked with the mouse) has closed the
-// circuit. A browser leaves controls that are not visible out of its tree
+// circuit; and the switch's checked state, which the file does not write. A browser leaves controls that are not visible out of its tree
 // (the results prompt and "Готово" at the start, "Готово" with the switch
 // closed), so the expected lines of exactly the controls the DOM shows
 // hidden at that moment are left out of the comparison, and named in the
 // output. Chromium only: Firefox gives puppeteer no accessibility protocol.
-import { accessibleTree, expectedTreeSections, hiddenControlLines, subtree, withoutHidden }
-  from './accessible_tree.mjs';
+import { accessibleTree, checkedState, expectedTreeSections, hiddenControlLines, subtree,
+  withoutHidden } from './accessible_tree.mjs';
 import { runTest, skip } from './checks.mjs';
 import { browserName, openLab } from './harness.mjs';
 
@@ -35,11 +35,13 @@ await runTest('accessibility', async (checks, toClose) => {
   const lab = await openLab();
   toClose.push(lab);
   await compare(checks, lab, atStart, await accessibleTree(lab.page), 'at the start');
+  checks.equal(await checkedState(lab.page, 'ключ'), 'false', 'at the start: the switch is not checked');
 
   await lab.click('Btn_exp1');
   await lab.click('Img_klch');
-  await lab.nextFrame();
+  await lab.settle();
   const taskPage = subtree(await accessibleTree(lab.page), switchClosed[0]);
   await compare(checks, lab, switchClosed, taskPage, 'switch closed');
+  checks.equal(await checkedState(lab.page, 'ключ'), 'true', 'switch closed: the switch is checked');
   checks.clean(lab, 'the tree read');
 });

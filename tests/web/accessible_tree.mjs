@@ -31,39 +31,53 @@ function line(depth, role, name, description) {
   return `${'  '.repeat(depth)}${role} | ${name}${description ? ` | ${description}` : ''}`;
 }
 
-// The tree's lines, the dialog at depth 0.
-export async function accessibleTree(page) {
+async function fullTree(page) {
   const cdp = await page.createCDPSession();
   try {
     await cdp.send('Accessibility.enable');
-    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
-    const value = (v) => (v && v.value !== undefined ? String(v.value) : '');
-    const out = [];
-    const walk = (node, depth, inControl) => {
-      const role = value(node.role);
-      let childDepth = depth;
-      let childInControl = inControl;
-      const word = kRoleWords[role];
-      const kept = !node.ignored && word && !(role === 'StaticText' && inControl);
-      if (kept) {
-        out.push(line(depth, word, value(node.name), value(node.description)));
-        childDepth = depth + 1;
-      }
-      if (!node.ignored && kNamedByText.has(role)) childInControl = true;
-      if (role === 'StaticText') return;  // its inline text boxes
-      for (const id of node.childIds || []) {
-        const child = byId.get(id);
-        if (child) walk(child, childDepth, childInControl);
-      }
-    };
-    const dialog = nodes.find((n) => !n.ignored && value(n.role) === 'dialog');
-    if (!dialog) return [];
-    walk(dialog, 0, false);
-    return out;
+    return (await cdp.send('Accessibility.getFullAXTree')).nodes;
   } finally {
     await cdp.detach();
   }
+}
+
+// The checked state a screen reader hears of the check box of that name:
+// 'true', 'false', or null when there is no such check box.
+export async function checkedState(page, name) {
+  const node = (await fullTree(page)).find((n) => !n.ignored && n.role && n.role.value === 'checkbox'
+    && n.name && n.name.value === name);
+  if (!node) return null;
+  const checked = (node.properties || []).find((p) => p.name === 'checked');
+  return checked ? String(checked.value.value) : 'false';
+}
+
+// The tree's lines, the dialog at depth 0.
+export async function accessibleTree(page) {
+  const nodes = await fullTree(page);
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const value = (v) => (v && v.value !== undefined ? String(v.value) : '');
+  const out = [];
+  const walk = (node, depth, inControl) => {
+    const role = value(node.role);
+    let childDepth = depth;
+    let childInControl = inControl;
+    const word = kRoleWords[role];
+    const kept = !node.ignored && word && !(role === 'StaticText' && inControl);
+    if (kept) {
+      out.push(line(depth, word, value(node.name), value(node.description)));
+      childDepth = depth + 1;
+    }
+    if (!node.ignored && kNamedByText.has(role)) childInControl = true;
+    if (role === 'StaticText') return;  // its inline text boxes
+    for (const id of node.childIds || []) {
+      const child = byId.get(id);
+      if (child) walk(child, childDepth, childInControl);
+    }
+  };
+  const dialog = nodes.find((n) => !n.ignored && value(n.role) === 'dialog');
+  if (!dialog) return [];
+  walk(dialog, 0, false);
+  return out;
 }
 
 // The expected file's parts, as lines starting with # part them.

@@ -2,8 +2,11 @@
 // What the tests know of the lab, beside the page: the bar buttons and the
 // frames they show, the nine entry fields with the answers the program
 // takes as right, the colours a judged field turns, each field's typing
-// limit and the needles' places at rest (both from window_layout.txt), and
-// the state a page shows now (read from the DOM alone).
+// limit, the needles' places at rest and the hidden picture store (from
+// window_layout.txt), the meters' words for a screen reader with the
+// circuit open and closed (from accessible_tree.txt), and the state a page
+// shows now (read from the DOM alone).
+import { expectedTreeSections } from './accessible_tree.mjs';
 import { expectedRow, fields, readExpectedLayout } from './layout.mjs';
 import { closedNeedles } from './readings.mjs';
 
@@ -52,6 +55,21 @@ export function needlePlaces(expected = readExpectedLayout()) {
   return places;
 }
 
+// The images never shown: the picture store the switch copies from.
+export function pictureStore(expected = readExpectedLayout()) {
+  return expected.map(fields).filter((f) => f[1] === 'TImage' && f[4] === 'hidden')
+    .map((f) => f[0].split('.').pop());
+}
+
+// Meter name -> its description, with the circuit open and closed.
+export function meterWords() {
+  const [atStart, closed] = expectedTreeSections();
+  const words = (lines) => Object.fromEntries(lines.map((l) => l.trim().split(' | '))
+    .filter(([role, , description]) => role === 'image' && description && description.startsWith('шкала'))
+    .map(([, name, description]) => [name, description]));
+  return { open: words(atStart), closed: words(closed) };
+}
+
 // What the page shows of the program's state now.
 export async function benchState(page) {
   return page.evaluate((names) => {
@@ -69,6 +87,11 @@ export async function benchState(page) {
       frames: Object.fromEntries(names.frames.map((n) => [n, get(n).offsetWidth])),
       switchChecked: get('Img_klch').getAttribute('aria-checked'),
       needles: Object.fromEntries(names.needles.map((n) => [n, box(n)])),
+      storeShown: names.store.filter(visible),
+      meters: Object.fromEntries(names.meters.map((m) => {
+        const e = document.querySelector(`#lab-window [aria-label="${m}"]`);
+        return [m, e ? e.getAttribute('aria-description') || '' : null];
+      })),
       prompt: visible('Lbl_rez'),
       ready: visible('Lbl_gotov'),
       fields: Object.fromEntries(names.fields.map((n) => {
@@ -77,5 +100,6 @@ export async function benchState(page) {
           description: e.getAttribute('aria-description') || '' }];
       })),
     };
-  }, { frames: kFrames, needles: Object.keys(needlePlaces().open), fields: kFields });
+  }, { frames: kFrames, needles: Object.keys(needlePlaces().open), fields: kFields,
+    store: pictureStore(), meters: Object.keys(meterWords().open) });
 }

@@ -68,7 +68,7 @@ await runTest('end_to_end', async (checks, toClose) => {
   const pictures = new Map();
   for (const [button, frame] of [...Object.entries(kPages).slice(1), ['Btn_tit', 'GB0']]) {
     await lab.click(button);
-    await lab.nextFrame();
+    await lab.settle();
     expectPage(checks, await state(), frame, button);
     const picture = await lab.screenshot(join(shots, `page_${frame}.png`));
     checks.expect(![...pictures.values()].some((p) => p.equals(picture)),
@@ -77,7 +77,7 @@ await runTest('end_to_end', async (checks, toClose) => {
   }
 
   await lab.click('Btn_exp1');
-  await lab.nextFrame();
+  await lab.settle();
   const restLayout = await dumpLayout(lab.page);
   const restPictures = await apparatusPictures(lab);
   let s = await state();
@@ -88,7 +88,7 @@ await runTest('end_to_end', async (checks, toClose) => {
   await lab.screenshot(join(shots, 'bench_open.png'));
 
   await lab.click('Img_klch');
-  await lab.nextFrame();
+  await lab.settle();
   s = await state();
   checks.equal(s.needles, places.closed, 'switch closed: every needle on its reading');
   checks.equal([s.switchChecked, s.prompt], ['true', true], 'switch closed: checked, prompt shown');
@@ -101,7 +101,7 @@ await runTest('end_to_end', async (checks, toClose) => {
   await lab.enter('Edit_ca', '0,1');
   await lab.enter('Edit_cv', '0,5');
   await lab.click('Btn_pr');
-  await lab.nextFrame();
+  await lab.settle();
   expectFields(checks, await state(), Object.fromEntries(kDivisions.map((f) => [f, right(f)])),
     'division values checked');
 
@@ -111,7 +111,7 @@ await runTest('end_to_end', async (checks, toClose) => {
   expectFields(checks, s, Object.fromEntries(kTable.map((f) => [f, { value: typed[f], color: kColor.clBlack, description: '' }])),
     'table typed');
   await lab.click('Btn_prov');
-  await lab.nextFrame();
+  await lab.settle();
   s = await state();
   expectFields(checks, s, { ...Object.fromEntries(kTable.slice(0, 6).map((f) => [f, right(f)])), Edit7: wrong },
     'table checked with R wrong');
@@ -122,7 +122,7 @@ await runTest('end_to_end', async (checks, toClose) => {
   checks.equal(await lab.value('Edit7'), '', '"ошибка" deleted with Backspace');
   await lab.type(kAnswers.Edit7);
   await lab.click('Btn_prov');
-  await lab.nextFrame();
+  await lab.settle();
   s = await state();
   expectFields(checks, s, Object.fromEntries(kTable.map((f) => [f, right(f)])), 'table corrected');
   checks.equal(s.ready, true, 'table corrected: "Готово" shown');
@@ -131,7 +131,7 @@ await runTest('end_to_end', async (checks, toClose) => {
   await lab.screenshot(join(shots, 'table_right.png'));
 
   await lab.click('Btn_povt');
-  await lab.nextFrame();
+  await lab.settle();
   s = await state();
   checks.equal(s.needles, places.open, '"повторить": the needles at zero');
   checks.equal([s.switchChecked, s.prompt, s.ready], ['false', false, false],
@@ -145,7 +145,7 @@ await runTest('end_to_end', async (checks, toClose) => {
   await lab.screenshot(join(shots, 'bench_repeated.png'));
 
   await lab.click('Btn_close');
-  await lab.nextFrame();
+  await lab.settle();
   expectPage(checks, await state(), 'GB0', '"выход" on the task page');
   checks.equal(await lab.state(), 'running', '"выход" on the task page: still running');
   await lab.click('Btn_close');
@@ -171,7 +171,7 @@ await runTest('end_to_end', async (checks, toClose) => {
     await e.before();
     await lab.press('Escape');
     if (e.ends) await lab.waitForState('ended', 5000).catch(() => {});
-    else await lab.nextFrame();
+    else await lab.settle();
     checks.equal(await lab.state(), e.ends ? 'ended' : 'running', e.when);
   }
   checks.clean(lab, 'Esc');

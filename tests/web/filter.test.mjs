@@ -6,15 +6,13 @@
 // Edit5 (none); the field must then hold what the filter and the limit
 // make of it. Two ways in: key events (page.keyboard; a character the US
 // layout has no key for, such as a Cyrillic letter, as the key event a
-// layout with that letter sends) and, in
-// Chromium, the input method's composition (Input.imeSetComposition, then
-// Input.insertText to commit it).
+// layout with that letter sends) and, in Chromium, the input method's
+// composition (Input.imeSetComposition, then Input.insertText to commit
+// it).
 // Then the keys that must type nothing: every Ctrl+letter but Ctrl+H (a
 // typed Backspace on Windows), Ctrl+Backspace, Ctrl+X over a selection and
 // Ctrl+V; and Shift+Insert, which pastes, cut to the typing limit. The
-// clipboard is filled beforehand through the browser's clipboard API
-// (Chromium only; Firefox gives a page no way to fill it, so the paste
-// rows are left out there).
+// clipboard is filled beforehand through the browser's clipboard API.
 // Not reachable as typed characters in a browser: the control bytes other
 // than Backspace (1-31, 127 and 0x98, which Windows-1251 leaves
 // undefined): Enter, Tab and Esc are keys with meanings of their own, and
@@ -61,6 +59,7 @@ await runTest('filter', async (checks, toClose) => {
   const page = lab.page;
   const cdp = chromium ? await page.createCDPSession() : null;
   await lab.click('Btn_exp1');
+  await lab.setClipboard(kClipboard);  // just after a real click, for Firefox
 
   // Puts the text into the field by real input; "ошибка" is the check's.
   const establish = async (field, text) => {
@@ -112,11 +111,8 @@ await runTest('filter', async (checks, toClose) => {
     rows.push({ chords: [`Control+Key${letter}`], result: () => '1,6' });
   rows.push({ chords: ['Control+Backspace'], result: () => '1,6' });
   rows.push({ chords: ['Shift+Home', 'Control+KeyX'], result: () => '1,6' });
-  if (chromium) {
-    await lab.setClipboard(kClipboard);
-    rows.push({ chords: ['Control+KeyV'], result: () => '1,6' });
-    rows.push({ chords: ['Shift+Insert'], result: (limit) => ('1,6' + kClipboard).slice(0, limit || undefined) });
-  }
+  rows.push({ chords: ['Control+KeyV'], result: () => '1,6' });
+  rows.push({ chords: ['Shift+Insert'], result: (limit) => ('1,6' + kClipboard).slice(0, limit || undefined) });
   for (const field of kFieldsUnderTest) {
     const wrong = [];
     for (const row of rows) {
@@ -127,8 +123,7 @@ await runTest('filter', async (checks, toClose) => {
       if (held !== want) wrong.push(`${row.chords.join(', ')}: "${held}", expected "${want}"`);
     }
     checks.expect(wrong.length === 0,
-      `Ctrl+letters, Ctrl+Backspace, Ctrl+X, Ctrl+V${chromium ? ', Shift+Insert' : ''} in ${field} holding "1,6"`,
-      wrong);
+      `Ctrl+letters, Ctrl+Backspace, Ctrl+X, Ctrl+V, Shift+Insert in ${field} holding "1,6"`, wrong);
   }
   checks.clean(lab, 'the filter');
 });

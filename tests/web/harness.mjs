@@ -118,17 +118,13 @@ export class Lab {
   async setViewport(width, height) {
     await this.page.setViewport({ width, height });
     // The page scales its window on resize; let that land before measuring.
-    await this.nextFrame();
+    await this.settle();
   }
 
   // Lets what an event set going land: a task the program posted with a
   // zero delay, then a frame.
   async settle() {
     await this.page.evaluate(() => new Promise((r) => setTimeout(() => requestAnimationFrame(() => r()), 0)));
-  }
-
-  async nextFrame() {
-    await this.page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
   }
 
   // The control's box on the screen (after the window's scale), in CSS px
@@ -265,12 +261,15 @@ export class Lab {
   }
 
   // Puts a text on the clipboard through the browser's clipboard API, so
-  // that a paste key has something to paste. Chromium only: Firefox lets
-  // no page write it without a user's gesture.
+  // that a paste key has something to paste. Chromium is given the
+  // permission; Firefox lets a page write it only just after a real click
+  // (the user's activation), so there call it right after one.
   async setClipboard(text) {
-    await this.page.browserContext().overridePermissions('file://',
-      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-    await this.page.bringToFront();
+    if (browserName() === 'chromium') {
+      await this.page.browserContext().overridePermissions('file://',
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      await this.page.bringToFront();
+    }
     await this.page.evaluate((t) => navigator.clipboard.writeText(t), text);
   }
 

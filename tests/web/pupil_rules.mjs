@@ -5,7 +5,8 @@
 // after: the program ends only by a way out ("выход" on the title page,
 // Enter or Space on a focused "выход" there, Esc while the window has the
 // focus) and always by one; one page frame shown; the switch's checked
-// state, the needles' places and the results prompt agreeing; the switch
+// state, the needles' places, the meters' words for a screen reader and
+// the results prompt agreeing; the picture store never shown; the switch
 // moving only by a click on it (a double click moves it once, as one
 // click on a picture) or by "повторить"; the table's flags (kept here,
 // from what each check saw) rising at a right cell's check and falling
@@ -18,9 +19,10 @@
 // Esc while nothing in the page has the focus (the body, after Tab has
 // left the window) may end the program or not: the page does not say.
 import { kAnswers, kColor, kDivisions, kFields, kFrames, kPageWidth, kTable, kWrongMark,
-  needlePlaces } from './bench_model.mjs';
+  meterWords, needlePlaces } from './bench_model.mjs';
 
 const places = needlePlaces();
+const words = meterWords();
 const kBarButtons = ['Btn_tit', 'Btn_teor', 'Btn_exp1', 'Btn_vopr', 'Btn_close'];
 const kColors = new Set([kColor.clBlack, kColor.clGreen, kColor.clRed]);
 
@@ -74,6 +76,9 @@ export class PupilRules {
       if (JSON.stringify(after.needles[needle]) !== JSON.stringify(box))
         broken.push(`${needle} at ${JSON.stringify(after.needles[needle])} with the switch ${closed ? 'closed' : 'open'}`);
     if (after.prompt !== closed) broken.push('the results prompt disagrees with the switch');
+    for (const [meter, description] of Object.entries(closed ? words.closed : words.open))
+      if (after.meters[meter] !== description) broken.push(`${meter} tells "${after.meters[meter]}"`);
+    if (after.storeShown.length) broken.push(`the picture store shows ${after.storeShown.join(' ')}`);
     const moved = before.switchChecked !== after.switchChecked;
     if (moved && !clicked('Img_klch') && !clicked('Btn_povt')) broken.push('the switch moved without a click on it');
     if (clicked('Img_klch') && !moved) broken.push(`a ${e.count === 2 ? 'double ' : ''}click on the switch did not move it`);

@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The browser tests of the web build's page (tests/web/*.test.mjs, Node with
-# puppeteer-core driving Debian's chromium, and firefox-esr for the end to
-# end test), registered with CTest when this file is included from the web
-# build. The page is LAB_WEB_PAGE if set, else
-# ${CMAKE_BINARY_DIR}/parallel_lab.html. The tests' Node modules are
-# installed into ${CMAKE_BINARY_DIR}/web_tests by the web_tests_modules test,
-# which the others need as a fixture; their screenshots go to
-# ${CMAKE_BINARY_DIR}/web_tests/output. A test reports skipped (77) when its
-# browser is not installed. Nothing here builds the page.
+# The browser tests of the web build's page (tests/web/*.test.mjs: Node with
+# puppeteer-core driving Debian's chromium, and firefox-esr for the tests
+# whose outcome depends most on the browser: the text measured for the
+# layout, input into the fields, the whole lab, the screens drawn),
+# registered with CTest when this file is included from the web build. The
+# page is LAB_WEB_PAGE if set, else ${CMAKE_BINARY_DIR}/parallel_lab.html.
+# The tests' Node modules are installed into ${CMAKE_BINARY_DIR}/web_tests
+# by the web_tests_modules test, which the others need as a fixture; their
+# screenshots go to ${CMAKE_BINARY_DIR}/web_tests/output. A test reports
+# skipped (77) when its browser is not installed. Nothing here builds the
+# page.
 # One test by hand, from the source tree:
 #   tests/web/install.sh build-web
 #   NODE_PATH=build-web/web_tests/node_modules LAB_PAGE=build-web/parallel_lab.html \
@@ -33,10 +35,14 @@ function(lab_web_tests page)
   # test name | script | browser | time limit in seconds
   set(tests
     "web_layout|layout|chromium|120"
+    "web_layout_firefox|layout|firefox|120"
     "web_accessibility|accessibility|chromium|120"
     "web_end_to_end|end_to_end|chromium|300"
     "web_end_to_end_firefox|end_to_end|firefox|300"
+    "web_screens|screens|chromium|120"
+    "web_screens_firefox|screens|firefox|120"
     "web_filter|filter|chromium|600"
+    "web_filter_firefox|filter|firefox|600"
     "web_random_pupil|random_pupil|chromium|600"
     "web_offline_fit|offline_fit|chromium|120"
     "web_pictures|pictures|chromium|120")
