@@ -4,7 +4,6 @@
 // which is made with the control. A picture's pixels go to the page only
 // when the control's part is made (see platform/peer_rule.cpp), so a
 // picture on a page not yet shown is not decoded before it is needed.
-#include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cmath>
@@ -75,18 +74,16 @@ std::vector<const TControl*>& undescribed() {
   return controls;
 }
 
-void describe_soon(void*) { describe_elements(); }
-
 }  // namespace
 
 // The words the window's tables use, for a test that reads the page:
-// written in one go once the page is idle or an event has been handled,
-// since a control changes several settings at a time.
+// written in one go once the next frame is drawn or an event has been
+// handled, since a control changes several settings at a time.
 void describe_element(const TControl& control) {
   auto& pending = undescribed();
   if (std::find(pending.begin(), pending.end(), &control) != pending.end())
     return;
-  if (pending.empty()) emscripten_async_call(describe_soon, nullptr, 0);
+  if (pending.empty()) lab_page_after_frame();
   pending.push_back(&control);
 }
 

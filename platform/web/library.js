@@ -50,5 +50,6 @@ mergeInto(LibraryManager.library, {
   },
   lab_page_place: function (scale, left, top) { Lab.place(scale, left, top); },
   lab_page_shown: function () { Lab.shown(); },
+  lab_page_after_frame: function () { Lab.afterFrame(); },
   lab_page_ended: function () { Lab.ended(); },
 });

@@ -33,6 +33,8 @@ void lab_page_font_metrics(const char* font, double* ascent_descent);
 void lab_page_viewport(int* width_height);
 void lab_page_place(double scale, int left, int top);
 void lab_page_shown();
+// Calls lab_frame_drawn once the next frame has been drawn.
+void lab_page_after_frame();
 void lab_page_ended();
 }
 

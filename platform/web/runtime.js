@@ -388,15 +388,14 @@ var Lab = {
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
     if (!width || !height) return;
+    // Each 0xAARRGGBB word, low byte first (blue, green, red, alpha), has
+    // its red and blue swapped into the canvas's byte order.
     var data = new ImageData(width, height);
-    var out = data.data;
+    var out = new Uint32Array(data.data.buffer);
     var words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
-    for (var i = 0, o = 0; i < words.length; i++, o += 4) {
+    for (var i = 0; i < words.length; i++) {
       var w = words[i];
-      out[o] = (w >>> 16) & 255;
-      out[o + 1] = (w >>> 8) & 255;
-      out[o + 2] = w & 255;
-      out[o + 3] = w >>> 24;
+      out[i] = (w & 0xFF00FF00) | ((w >>> 16) & 0xFF) | ((w & 0xFF) << 16);
     }
     canvas.getContext('2d').putImageData(data, 0, 0);
   },
@@ -455,6 +454,14 @@ var Lab = {
     // Smaller than drawn, pictures are averaged rather than dropping pixels.
     if (scale < 1) Lab.windowElement.dataset.scaled = '';
     else delete Lab.windowElement.dataset.scaled;
+  },
+
+  // Once the next frame is drawn (the first task after its animation
+  // frame), the program does what it left for then.
+  afterFrame: function () {
+    requestAnimationFrame(function () {
+      setTimeout(function () { Module._lab_frame_drawn(); }, 0);
+    });
   },
 
   shown: function () {
