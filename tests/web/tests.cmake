@@ -45,7 +45,8 @@ function(lab_web_tests page)
     "web_filter_firefox|filter|firefox|600"
     "web_random_pupil|random_pupil|chromium|600"
     "web_offline_fit|offline_fit|chromium|120"
-    "web_pictures|pictures|chromium|120")
+    "web_pictures|pictures|chromium|120"
+    "web_pointer|pointer|chromium|120")
   foreach(row IN LISTS tests)
     string(REPLACE "|" ";" fields "${row}")
     list(GET fields 0 name)
