@@ -6,7 +6,8 @@
 // "ошибка", no "Готово"), corrected and checked again ("Готово");
 // "повторить" brings back the bench at rest; "выход" twice ends the
 // program. Then, on fresh loads, Esc: it ends the program when the window
-// has the focus and not when a field has it. Screenshots of each step go
+// has the focus and not when a field has it; and the browser's storage
+// is left empty. Screenshots of each step go
 // to the output folder. Runs in Chromium or, with LAB_BROWSER=firefox, in
 // Firefox.
 import { join } from 'node:path';
@@ -175,4 +176,16 @@ await runTest('end_to_end', async (checks, toClose) => {
     checks.equal(await lab.state(), e.ends ? 'ended' : 'running', e.when);
   }
   checks.clean(lab, 'Esc');
+
+  // The program keeps nothing: after a whole lab and its ends, the page's
+  // storage of every kind is empty.
+  const kept = await lab.page.evaluate(async () => ({
+    local: localStorage.length,
+    session: sessionStorage.length,
+    cookie: document.cookie,
+    databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
+    caches: typeof caches === 'undefined' ? 0 : (await caches.keys()).length,
+  }));
+  checks.equal(kept, { local: 0, session: 0, cookie: '', databases: 0, caches: 0 },
+    'nothing is left in the browser\'s storage');
 });
