@@ -20,5 +20,12 @@ constexpr TColor clWindowFrame = clSystemColor | 6;
 constexpr TColor clMenuText = clSystemColor | 7;
 constexpr TColor clWindowText = clSystemColor | 8;
 
-// The 0x00RRGGBB colour that a TColor draws as.
+// The 0x00RRGGBB colour that a TColor draws as; each backend resolves the
+// system colours its own way.
 std::uint32_t resolve_color(TColor color);
+
+// A colour that is not a system colour, as 0x00RRGGBB.
+constexpr std::uint32_t plain_rgb(TColor color) {
+  const auto c = static_cast<std::uint32_t>(color);
+  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}

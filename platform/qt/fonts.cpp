@@ -132,6 +132,5 @@ std::uint32_t resolve_color(TColor color) {
         return 0x000000;
     }
   }
-  const auto c = static_cast<std::uint32_t>(color);
-  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+  return plain_rgb(color);
 }

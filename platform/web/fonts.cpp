@@ -65,6 +65,5 @@ LineMetrics line_metrics(const TFont& font) {
 // frame, menu and window texts are black.
 std::uint32_t resolve_color(TColor color) {
   if (color & clSystemColor) return 0x000000;
-  const auto c = static_cast<std::uint32_t>(color);
-  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+  return plain_rgb(color);
 }

@@ -158,6 +158,5 @@ std::uint32_t resolve_color(TColor color) {
     return (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
            (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
   }
-  const auto c = static_cast<std::uint32_t>(color);
-  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+  return plain_rgb(color);
 }
