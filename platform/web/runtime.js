@@ -480,22 +480,18 @@ var Lab = {
 
 window.labState = 'starting';
 
-// The program's WebAssembly, in the page as base64: decoded by the browser
-// itself where it can, and compiled at once.
-(function () {
-  var block = document.getElementById('lab-program');
-  if (!block) return;
-  var text = block.textContent.trim();
-  if (Uint8Array.fromBase64) {
-    Module.wasmBinary = Uint8Array.fromBase64(text);
-  } else {
-    var bytes = atob(text);
-    var binary = new Uint8Array(bytes.length);
-    for (var i = 0; i < bytes.length; i++) binary[i] = bytes.charCodeAt(i);
-    Module.wasmBinary = binary;
-  }
-  block.remove();
-})();
+// The program's WebAssembly, compiled by the page's head while the page
+// was read: instantiated once compiled.
+Module.instantiateWasm = function (imports, receive) {
+  window.labProgram.then(function (module) {
+    return WebAssembly.instantiate(module, imports);
+  }).then(function (instance) {
+    receive(instance);
+  }, function (error) {
+    console.error('the program could not start: ' + error);
+  });
+  return {};
+};
 
 // The faces are in the page; the program starts once the browser has them,
 // so every text is measured in them.
