@@ -36,6 +36,7 @@ const char* aria_role(TAccessibleRole role) {
 }  // namespace
 
 void show_accessible(const TControl& control) {
+  if (!control.peer().made) return;
   const int id = control.peer().element;
   const TAccessibleRole role = control.AccessibleRole();
   if (role == TAccessibleRole::Hidden) {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls' settings in the browser: held on the layer objects and
-// their peers, and mirrored at once onto each control's element of the page,
-// which is made with the control. A picture's pixels go to the page only
-// when the control's part is made (see platform/peer_rule.cpp), so a
+// their peers, and mirrored onto each control's element of the page once
+// it is made. An element is made when the rule in platform/peer_rule.cpp
+// says the control's part is made (what the window shows when it is
+// shown, a page when it widens, the rest right after the first frame),
+// in its place among its siblings' elements, and takes every setting held
+// so far: so the first frame has only what it shows to build, and a
 // picture on a page not yet shown is not decoded before it is needed.
 
 #include <algorithm>
@@ -39,17 +42,114 @@ void show_frame_face(const TControl& frame) {
                          css_color(frame.Color()).c_str());
 }
 
+// The colours a control's element is given: a frame's face, the window's
+// background.
+void show_colors(const TControl& control) {
+  const Peer& p = control.peer();
+  if (p.kind == ElementKind::Frame)
+    show_frame_face(control);
+  else if (p.kind == ElementKind::Window)
+    lab_page_background(p.element, css_color(control.Color()).c_str());
+}
+
+void show_cursor(const TControl& control) {
+  if (control.Cursor() == TCursor::HandPoint)
+    set_attribute(control.peer().element, "data-hand", "1");
+  else
+    remove_attribute(control.peer().element, "data-hand");
+}
+
+void show_picture(const TImage& image) {
+  const DecodedImage* img = image.Picture().Image();
+  if (img)
+    lab_page_picture(image.peer().element, img->argb.data(), img->width,
+                     img->height);
+  else
+    lab_page_picture(image.peer().element, nullptr, 0, 0);
+}
+
+// A label's lines, each at its own top with its baseline on the line's
+// ascent: the page sets a line box exactly as tall as the face's ascent
+// and descent. A line that fits only through the wrap allowance is
+// condensed to the label's width, as narrow as the original face set it.
+void show_lines(const TLabel& label) {
+  const Peer& p = label.peer();
+  double metrics[2] = {0, 0};
+  lab_page_font_metrics(css_font(label.Font()).c_str(), metrics);
+  lab_page_clear_lines(p.element);
+  const int width = p.bounds.width;
+  for (std::size_t i = 0; i < p.lines.size(); ++i) {
+    const int top = static_cast<int>(i) * p.line.height + p.line.ascent -
+                    static_cast<int>(std::lround(metrics[0]));
+    const double w = p.widths[i];
+    const double squeeze = w > width && fits(w, width) ? width / w : 1.0;
+    lab_page_add_line(p.element, p.lines[i].c_str(), top,
+                      static_cast<int>(std::lround(metrics[0] + metrics[1])),
+                      squeeze);
+  }
+}
+
+// The element of the first sibling after the control, in creation order,
+// that has one: the new element goes before it.
+int next_made_sibling(const TControl& control) {
+  bool past = false;
+  for (const auto& sibling : control.Parent()->Controls()) {
+    if (sibling.get() == &control)
+      past = true;
+    else if (past && sibling->peer().made)
+      return sibling->peer().element;
+  }
+  return 0;
+}
+
+// Every setting held so far, handed to the control's new element.
+void show_settings(const TControl& control) {
+  const Peer& p = control.peer();
+  const int id = p.element;
+  set_attribute(id, "data-name", control.Name());
+  if (control.Parent()) {
+    lab_page_bounds(id, p.bounds.left, p.bounds.top, p.bounds.width,
+                    p.bounds.height);
+    lab_page_visible(id, p.visible ? 1 : 0);
+  }
+  show_font(control);
+  show_colors(control);
+  show_cursor(control);
+  const std::string& text = control.TControl::Text();  // an edit's as set
+  if (!text.empty()) lab_page_text(id, text.c_str());
+  if (const auto* shape = dynamic_cast<const TShape*>(&control))
+    lab_page_shape(id, css_color(shape->Pen()).c_str(),
+                   shape->Filled() ? 1 : 0);
+  if (const auto* edit = dynamic_cast<const TEdit*>(&control);
+      edit && edit->MaxLength() > 0)
+    set_attribute(id, "data-limit", std::to_string(edit->MaxLength()));
+  if (const auto* label = dynamic_cast<const TLabel*>(&control))
+    show_lines(*label);
+  if (const auto* image = dynamic_cast<const TImage*>(&control))
+    show_picture(*image);
+  show_accessible(control);
+  if (control.Parent()) describe_element(control);
+}
+
 }  // namespace
 
-Peer::Peer(ElementKind element_kind, const TWinControl* parent)
-    : element(next_element()), kind(element_kind) {
-  lab_page_make(element, parent ? parent->peer().element : 0,
-                static_cast<int>(kind));
-}
+Peer::Peer(ElementKind element_kind)
+    : element(next_element()), kind(element_kind) {}
 
 Peer::~Peer() {
   bound().erase(element);
-  lab_page_remove(element);
+  if (made) lab_page_remove(element);
+}
+
+void make_element(const TControl& control) {
+  Peer& p = control.peer();
+  if (p.made) return;
+  p.made = true;
+  const TWinControl* parent = control.Parent();
+  lab_page_make(p.element, parent ? parent->peer().element : 0,
+                static_cast<int>(p.kind),
+                parent ? next_made_sibling(control) : 0);
+  show_settings(control);
 }
 
 TControl* control_of(int element) {
@@ -62,6 +162,7 @@ void bind_element(int element, TControl* control) {
 }
 
 void show_font(const TControl& control) {
+  if (!control.peer().made) return;
   const TFont& f = control.Font();
   lab_page_font(control.peer().element, css_family(f).c_str(), css_pixels(f),
                 f.italic ? 1 : 0, css_color(f.color).c_str());
@@ -90,7 +191,7 @@ void describe_element(const TControl& control) {
 void describe_elements() {
   for (const TControl* control : undescribed()) {
     const int id = control->peer().element;
-    if (!control->Parent()) continue;
+    if (!control->Parent() || !control->peer().made) continue;
     set_attribute(id, "data-font", font_description(*control));
     set_attribute(id, "data-look", look_description(*control));
     if (has_text(*control)) set_attribute(id, "data-text", control->Text());
@@ -111,7 +212,6 @@ TControl::TControl(TWinControl* parent, const ControlProps& props,
     : name_(props.name), parent_(parent), peer_(std::move(peer)) {
   TakeAccessible(props);
   platform::bind_element(peer_->element, this);
-  platform::set_attribute(peer_->element, "data-name", name_);
 }
 
 TControl::~TControl() { platform::forget_description(*this); }
@@ -149,20 +249,20 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (!parent_) return;  // the form is sized by its outer size
   PrepareWidth(width);
   peer_->bounds = {left, top, width, height};
-  lab_page_bounds(peer_->element, left, top, width, height);
+  if (peer_->made) lab_page_bounds(peer_->element, left, top, width, height);
 }
 
 bool TControl::Visible() const { return peer_->visible; }
 void TControl::SetVisible(bool visible) {
   peer_->visible = visible;
-  if (parent_)  // the form is shown by the application object
+  if (parent_ && peer_->made)  // the form is shown by the application object
     lab_page_visible(peer_->element, visible ? 1 : 0);
 }
 
 std::string TControl::Text() const { return text_; }
 void TControl::SetText(const std::string& text) {
   text_ = text;
-  lab_page_text(peer_->element, text.c_str());
+  if (peer_->made) lab_page_text(peer_->element, text.c_str());
   if (parent_) {
     platform::describe_element(*this);
     platform::show_accessible(*this);
@@ -178,18 +278,12 @@ void TControl::SetFont(const TFont& font) {
 
 void TControl::SetColor(TColor color) {
   color_ = color;
-  if (peer_->kind == platform::ElementKind::Frame)
-    platform::show_frame_face(*this);
-  else if (peer_->kind == platform::ElementKind::Window)
-    lab_page_background(peer_->element, platform::css_color(color).c_str());
+  if (peer_->made) platform::show_colors(*this);
 }
 
 void TControl::SetCursor(TCursor cursor) {
   cursor_ = cursor;
-  if (cursor == TCursor::HandPoint)
-    platform::set_attribute(peer_->element, "data-hand", "1");
-  else
-    platform::remove_attribute(peer_->element, "data-hand");
+  if (peer_->made) platform::show_cursor(*this);
   if (parent_) platform::describe_element(*this);
 }
 
@@ -215,39 +309,37 @@ void TWinControl::SetFocus() {
 // and the caption over it; it clips its content, so at width 0 it shows
 // nothing.
 TGroupBox::TGroupBox(TWinControl* parent, const ControlProps& props)
-    : TWinControl(parent, props,
-                  std::make_unique<platform::Peer>(platform::ElementKind::Frame,
-                                                   parent)) {
+    : TWinControl(
+          parent, props,
+          std::make_unique<platform::Peer>(platform::ElementKind::Frame)) {
   ApplyCommon(props);
-  platform::show_frame_face(*this);
 }
 
-void TGroupBox::MakeNativePeer() {}
+void TGroupBox::MakeNativePeer() { platform::make_element(*this); }
 
 TButton::TButton(TWinControl* parent, const ControlProps& props)
-    : TWinControl(parent, props,
-                  std::make_unique<platform::Peer>(
-                      platform::ElementKind::Button, parent)) {
+    : TWinControl(
+          parent, props,
+          std::make_unique<platform::Peer>(platform::ElementKind::Button)) {
   ApplyCommon(props);
 }
 
-void TButton::MakeNativePeer() {}
+void TButton::MakeNativePeer() { platform::make_element(*this); }
 
 TSpeedButton::TSpeedButton(TWinControl* parent, const ControlProps& props)
     : TControl(parent, props,
                std::make_unique<platform::Peer>(
-                   platform::ElementKind::SpeedButton, parent)) {
+                   platform::ElementKind::SpeedButton)) {
   ApplyCommon(props);
 }
 
-void TSpeedButton::MakeNativePeer() {}
-void TLabel::MakeNativePeer() {}
-void TShape::MakeNativePeer() {}
+void TSpeedButton::MakeNativePeer() { platform::make_element(*this); }
+void TLabel::MakeNativePeer() { platform::make_element(*this); }
+void TShape::MakeNativePeer() { platform::make_element(*this); }
 
 TLabel::TLabel(TWinControl* parent, const ControlProps& props)
     : TControl(parent, props,
-               std::make_unique<platform::Peer>(platform::ElementKind::Label,
-                                                parent)),
+               std::make_unique<platform::Peer>(platform::ElementKind::Label)),
       auto_size_(props.auto_size),
       word_wrap_(props.word_wrap) {
   ApplyCommon(props);
@@ -269,49 +361,31 @@ void TLabel::LayOut() const {
   const platform::LabelLines set = platform::set_label_lines(
       Text(), Width(), word_wrap_, p.line.height, measure, measure);
   p.lines = set.lines;
+  p.widths = set.widths;
   if (auto_size_)
     const_cast<TLabel*>(this)->SetBounds(Left(), Top(), set.width, set.height);
-  // Each line's top puts its baseline on the line's ascent: the page sets
-  // a line box exactly as tall as the face's ascent and descent.
-  double metrics[2] = {0, 0};
-  lab_page_font_metrics(platform::css_font(font).c_str(), metrics);
-  lab_page_clear_lines(p.element);
-  const int width = Width();
-  const std::vector<double>& widths = set.widths;
-  for (std::size_t i = 0; i < p.lines.size(); ++i) {
-    const int top = static_cast<int>(i) * p.line.height + p.line.ascent -
-                    static_cast<int>(std::lround(metrics[0]));
-    // A line that fits only through the wrap allowance is condensed to the
-    // label's width, as narrow as the original face set it.
-    const double squeeze = widths[i] > width && platform::fits(widths[i], width)
-                               ? width / widths[i]
-                               : 1.0;
-    lab_page_add_line(p.element, p.lines[i].c_str(), top,
-                      static_cast<int>(std::lround(metrics[0] + metrics[1])),
-                      squeeze);
-  }
+  if (p.made) platform::show_lines(*this);
 }
 
 // An entry field: the browser's <input>, with a one-pixel flat border. Its
 // typing limit is kept by the page (runtime.js), for typing and pasting
 // but not for text the program sets.
 TEdit::TEdit(TWinControl* parent, const ControlProps& props)
-    : TWinControl(parent, props,
-                  std::make_unique<platform::Peer>(platform::ElementKind::Edit,
-                                                   parent)),
+    : TWinControl(
+          parent, props,
+          std::make_unique<platform::Peer>(platform::ElementKind::Edit)),
       max_length_(props.max_length) {
   ApplyCommon(props);
   if (props.on_key_press) OnKeyPress = props.on_key_press;
-  if (max_length_ > 0)
-    platform::set_attribute(peer().element, "data-limit",
-                            std::to_string(max_length_));
   platform::describe_element(*this);
 }
 
-void TEdit::MakeNativePeer() {}
+void TEdit::MakeNativePeer() { platform::make_element(*this); }
 
-// The field's text is what the pupil typed, read from the page.
+// Once the field is in the page, its text is what the pupil typed; before
+// that, the text last set.
 std::string TEdit::Text() const {
+  if (!peer().made) return TControl::Text();
   char* value = lab_page_value(peer().element);
   std::string text = value ? value : "";
   std::free(value);
@@ -320,13 +394,12 @@ std::string TEdit::Text() const {
 
 void TEdit::SetText(const std::string& text) {
   KeepText(text);
-  lab_page_text(peer().element, text.c_str());
+  if (peer().made) lab_page_text(peer().element, text.c_str());
 }
 
 TImage::TImage(TWinControl* parent, const ControlProps& props)
     : TControl(parent, props,
-               std::make_unique<platform::Peer>(platform::ElementKind::Image,
-                                                parent)),
+               std::make_unique<platform::Peer>(platform::ElementKind::Image)),
       auto_size_(props.auto_size),
       transparent_(props.transparent) {
   ApplyCommon(props);
@@ -336,30 +409,21 @@ TImage::TImage(TWinControl* parent, const ControlProps& props)
 
 // The pixels go to the page once the image is to be shown; the picture
 // decodes then if no other image has shown it yet.
-void TImage::MakeNativePeer() {
-  const DecodedImage* img = picture_.Image();
-  if (img)
-    lab_page_picture(peer().element, img->argb.data(), img->width, img->height);
-  else
-    lab_page_picture(peer().element, nullptr, 0, 0);
-}
+void TImage::MakeNativePeer() { platform::make_element(*this); }
 
 void TImage::SetPicture(const TPicture& picture) {
   picture_.Assign(picture);
   if (auto_size_ && !picture_.Empty())
     SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
-  if (HasNativePeer()) MakeNativePeer();
+  if (peer().made) platform::show_picture(*this);
   platform::describe_element(*this);
 }
 
 TShape::TShape(TWinControl* parent, const ControlProps& props)
     : TControl(parent, props,
-               std::make_unique<platform::Peer>(platform::ElementKind::Shape,
-                                                parent)),
+               std::make_unique<platform::Peer>(platform::ElementKind::Shape)),
       pen_(props.pen),
       filled_(props.filled) {
   ApplyCommon(props);
-  lab_page_shape(peer().element, platform::css_color(pen_).c_str(),
-                 filled_ ? 1 : 0);
   platform::describe_element(*this);
 }

@@ -70,12 +70,14 @@ EMSCRIPTEN_KEEPALIVE void lab_viewport_changed() {
 }
 
 TForm::TForm(const FormProps& props)
-    : TWinControl(nullptr, ControlProps{.name = "", .font = props.font},
-                  std::make_unique<platform::Peer>(
-                      platform::ElementKind::Window, nullptr)),
+    : TWinControl(
+          nullptr, ControlProps{.name = "", .font = props.font},
+          std::make_unique<platform::Peer>(platform::ElementKind::Window)),
       centered_(props.centered) {
   peer().visible = false;
   peer().bounds = {0, 0, props.client_width, props.client_height};
+  // The window's element comes with it; what it holds comes later.
+  platform::make_element(*this);
   lab_page_bounds(peer().element, 0, 0, props.client_width,
                   props.client_height);
   SetFont(props.font);
@@ -127,6 +129,8 @@ void TForm::ShowCentered() {
   // The window itself holds the focus until the pupil moves it.
   lab_page_focus(peer().element);
   lab_page_shown();
+  // Everything else is made once this first frame is drawn (input.cpp).
+  lab_page_after_frame();
 }
 
 // The page has its viewport, and the faces were loaded before the program

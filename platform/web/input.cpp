@@ -75,8 +75,16 @@ EMSCRIPTEN_KEEPALIVE void lab_tab(int focused, int back) {
     lab_page_focus(platform::next_in_chain(chain, focused, back != 0));
 }
 
-// A frame has been drawn since the page was asked (lab_page_after_frame).
-EMSCRIPTEN_KEEPALIVE void lab_frame_drawn() { platform::describe_elements(); }
+// A frame has been drawn since the page was asked (lab_page_after_frame):
+// what the window does not show yet is made now, so that a screen reader
+// finds every page, and the layout words are written.
+EMSCRIPTEN_KEEPALIVE void lab_frame_drawn() {
+  if (TForm* form = Application.MainForm(); form && form->Showing()) {
+    form->BuildAllContent();
+    lab_page_built();
+  }
+  platform::describe_elements();
+}
 
 // The tab is closing or the page is left: the window closes and is
 // destroyed now, since nothing may run afterwards. A page the browser keeps

@@ -6,7 +6,9 @@
    HEAP32 */
 
 mergeInto(LibraryManager.library, {
-  lab_page_make: function (id, parent, kind) { Lab.make(id, parent, kind); },
+  lab_page_make: function (id, parent, kind, before) {
+    Lab.make(id, parent, kind, before);
+  },
   lab_page_remove: function (id) { Lab.remove(id); },
   lab_page_bounds: function (id, l, t, w, h) { Lab.bounds(id, l, t, w, h); },
   lab_page_visible: function (id, on) { Lab.visible(id, on); },
@@ -51,5 +53,6 @@ mergeInto(LibraryManager.library, {
   lab_page_place: function (scale, left, top) { Lab.place(scale, left, top); },
   lab_page_shown: function () { Lab.shown(); },
   lab_page_after_frame: function () { Lab.afterFrame(); },
+  lab_page_built: function () { window.labBuilt = true; },
   lab_page_ended: function () { Lab.ended(); },
 });

@@ -8,7 +8,8 @@
 #include <string>
 
 extern "C" {
-void lab_page_make(int id, int parent, int kind);
+// A new element inside its parent's, before the element `before` (0: last).
+void lab_page_make(int id, int parent, int kind, int before);
 void lab_page_remove(int id);
 void lab_page_bounds(int id, int left, int top, int width, int height);
 void lab_page_visible(int id, int on);
@@ -35,6 +36,8 @@ void lab_page_place(double scale, int left, int top);
 void lab_page_shown();
 // Calls lab_frame_drawn once the next frame has been drawn.
 void lab_page_after_frame();
+// Every control of the window has its element.
+void lab_page_built();
 void lab_page_ended();
 }
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of a control, private to the web backend: one element
-// of the page, made with the control so that the page holds the controls
-// in creation order. Windowed controls are the browser's own elements
-// (<button>, <input>, a frame's <div>) and stay above their parent's
-// graphic controls; graphic controls (label, image, shape, speed button)
-// are elements drawn from the settings held here. What is costly to show
-// (a picture's pixels) is handed to the page when the rule in
-// platform/peer_rule.cpp says the control's part is made.
+// of the page, numbered with the control and made when the rule in
+// platform/peer_rule.cpp says the control's part is made, in its place
+// among its siblings' elements (creation order). Windowed controls are the
+// browser's own elements (<button>, <input>, a frame's <div>) and stay
+// above their parent's graphic controls; graphic controls (label, image,
+// shape, speed button) are elements drawn from the settings held here.
 #pragma once
 
 #include <string>
@@ -27,19 +26,25 @@ struct Bounds {
 
 class Peer {
  public:
-  Peer(ElementKind kind, const TWinControl* parent);
+  explicit Peer(ElementKind kind);
   ~Peer();
   Peer(const Peer&) = delete;
   Peer& operator=(const Peer&) = delete;
 
   const int element;  // the element's number in the page
   const ElementKind kind;
-  Bounds bounds;  // in the parent's coordinates
+  bool made = false;  // whether the page has the element yet
+  Bounds bounds;      // in the parent's coordinates
   bool visible = true;
-  // Labels: the text set into lines, and one line's cell.
+  // Labels: the text set into lines with their widths, and one line's cell.
   std::vector<std::string> lines;
+  std::vector<double> widths;
   LineMetrics line{0, 0};
 };
+
+// Makes the control's element, its parent's being made, and hands it
+// every setting held so far; nothing once it is made.
+void make_element(const TControl& control);
 
 // The control whose element has this number, or nullptr.
 TControl* control_of(int element);

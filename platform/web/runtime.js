@@ -28,7 +28,7 @@ var Lab = {
   kindNames: ['TForm', 'TGroupBox', 'TButton', 'TSpeedButton', 'TLabel', 'TEdit',
               'TImage', 'TShape'],
 
-  make: function (id, parent, kind) {
+  make: function (id, parent, kind, before) {
     var k = Lab.kinds[kind];
     var el;
     if (k === 'window') {
@@ -60,7 +60,9 @@ var Lab = {
       el.className = 'lab-' + k;
       Lab.listen(el, k, id);
       var host = Lab.elements[parent];
-      (host.labContent || host).appendChild(el);
+      var next = before ? Lab.elements[before] : null;
+      if (next) host.insertBefore(el, next);
+      else host.appendChild(el);
     }
     el.dataset.kind = Lab.kindNames[kind];
     if (k === 'frame') {

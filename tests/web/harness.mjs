@@ -109,10 +109,13 @@ export class Lab {
     await this.page.waitForFunction((s) => window.labState === s, { timeout, polling: 50 }, state);
   }
 
-  // Loads the page afresh and waits until the program runs.
+  // Loads the page afresh and waits until the program runs and has made
+  // every control's element (those the first frame does not show come
+  // right after it).
   async reload() {
     await this.page.goto(this.url, { waitUntil: 'load' });
     await this.waitForState('running');
+    await this.page.waitForFunction(() => window.labBuilt === true, { timeout: 20000, polling: 20 });
   }
 
   async setViewport(width, height) {
