@@ -29,4 +29,5 @@ tools/windows/build.sh build-win-test -DLAB_BUILD_TESTS=ON -DLAB_BUILD_BENCHMARK
 ctest --test-dir build-win-test --output-on-failure -j "$jobs"
 tools/web/build.sh build-web-test -DLAB_BUILD_TESTS=ON -DLAB_LINUX_BUILD="$PWD/build-test"
 ctest --test-dir build-web-test --output-on-failure -j "$jobs"
+pupil_record build-web-test
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DLAB_SANITIZE=ON
