@@ -404,7 +404,7 @@ var Lab = {
 
   shape: function (id, pen, filled) {
     var s = Lab.elements[id].style;
-    s.border = '1px solid ' + pen;
+    s.border = 'var(--lab-line) solid ' + pen;
     s.background = filled ? '#ffffff' : 'transparent';
   },
 
@@ -453,9 +453,11 @@ var Lab = {
     s.left = left + 'px';
     s.top = top + 'px';
     Lab.windowElement.dataset.scale = String(scale);
-    // Smaller than drawn, pictures are averaged rather than dropping pixels.
+    // Smaller than drawn, pictures are averaged rather than dropping pixels,
+    // and one-pixel lines stay one screen pixel wide.
     if (scale < 1) Lab.windowElement.dataset.scaled = '';
     else delete Lab.windowElement.dataset.scaled;
+    s.setProperty('--lab-line', scale < 1 ? (1 / scale) + 'px' : '1px');
   },
 
   // Once the next frame is drawn (the first task after its animation
