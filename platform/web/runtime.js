@@ -457,7 +457,7 @@ var Lab = {
     // and one-pixel lines stay one screen pixel wide.
     if (scale < 1) Lab.windowElement.dataset.scaled = '';
     else delete Lab.windowElement.dataset.scaled;
-    s.setProperty('--lab-line', scale < 1 ? (1 / scale) + 'px' : '1px');
+    s.setProperty('--lab-line', scale < 1 ? Math.ceil(1 / scale) + 'px' : '1px');
   },
 
   // Once the next frame is drawn (the first task after its animation

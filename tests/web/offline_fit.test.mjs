@@ -5,7 +5,8 @@
 // smaller than the window (a netbook, a phone upright; also a viewport
 // made small after the start) the whole window is inside the viewport,
 // centred, at the uniform fit scale (< 1; the largest that fits, kept to a
-// thousandth downwards so that it never rounds past the room), and real
+// thousandth downwards so that it never rounds past the room), its
+// one-pixel lines still a screen pixel wide, and real
 // clicks at the scaled
 // places work: a page by its bar button, then "выход" twice ends the
 // program. At a viewport that holds the window the scale is 1.
@@ -52,6 +53,14 @@ await runTest('offline_fit', async (checks, toClose) => {
     checks.expect(Math.abs(w.x - (vp.width - w.width) / 2) <= 1 && Math.abs(w.y - (vp.height - w.height) / 2) <= 1,
       `${c.when}: the window is centred`, JSON.stringify(w));
     if (fit < 1) {
+      // One-pixel lines stay at least one screen pixel wide: a field's and a
+      // button's borders, and a shape's, do not vanish.
+      const lines = await lab.page.evaluate((names) => names.map((n) => {
+        const e = document.querySelector(`[data-name="${n}"]`);
+        return parseFloat(getComputedStyle(e).borderTopWidth);
+      }), ['Edit1', 'Btn_close', 'Shape1']);
+      checks.expect(lines.every((width) => width * w.scale >= 0.99),
+        `${c.when}: one-pixel lines are a screen pixel wide`, JSON.stringify({ lines, scale: w.scale }));
       await lab.click('Btn_vopr');
       checks.equal((await benchState(lab.page)).frames.GB3, kPageWidth,
         `${c.when}: a click at the scaled "вопросы" shows its page`);
