@@ -128,7 +128,7 @@ void show_settings(const TControl& control) {
   if (const auto* image = dynamic_cast<const TImage*>(&control))
     show_picture(*image);
   show_accessible(control);
-  if (control.Parent()) describe_element(control);
+  describe_element(control);
 }
 
 }  // namespace
@@ -179,8 +179,10 @@ std::vector<const TControl*>& undescribed() {
 
 // The words the window's tables use, for a test that reads the page:
 // written in one go once the next frame is drawn or an event has been
-// handled, since a control changes several settings at a time.
+// handled, since a control changes several settings at a time. A control
+// without its element yet is described when it is made.
 void describe_element(const TControl& control) {
+  if (!control.Parent() || !control.peer().made) return;
   auto& pending = undescribed();
   if (std::find(pending.begin(), pending.end(), &control) != pending.end())
     return;
@@ -191,7 +193,6 @@ void describe_element(const TControl& control) {
 void describe_elements() {
   for (const TControl* control : undescribed()) {
     const int id = control->peer().element;
-    if (!control->Parent() || !control->peer().made) continue;
     set_attribute(id, "data-font", font_description(*control));
     set_attribute(id, "data-look", look_description(*control));
     if (has_text(*control)) set_attribute(id, "data-text", control->Text());
@@ -225,7 +226,6 @@ void TControl::ApplyCommon(const ControlProps& props) {
   if (!props.caption.empty()) SetText(props.caption);
   if (props.on_click) OnClick = props.on_click;
   SetVisible(props.visible);
-  platform::show_accessible(*this);
 }
 
 int TControl::Left() const {
@@ -263,16 +263,14 @@ std::string TControl::Text() const { return text_; }
 void TControl::SetText(const std::string& text) {
   text_ = text;
   if (peer_->made) lab_page_text(peer_->element, text.c_str());
-  if (parent_) {
-    platform::describe_element(*this);
-    platform::show_accessible(*this);
-  }
+  platform::describe_element(*this);
+  if (parent_) platform::show_accessible(*this);
 }
 
 void TControl::SetFont(const TFont& font) {
   font_ = font;
   platform::show_font(*this);
-  if (parent_) platform::describe_element(*this);
+  platform::describe_element(*this);
   FontChanged();
 }
 
@@ -284,7 +282,7 @@ void TControl::SetColor(TColor color) {
 void TControl::SetCursor(TCursor cursor) {
   cursor_ = cursor;
   if (peer_->made) platform::show_cursor(*this);
-  if (parent_) platform::describe_element(*this);
+  platform::describe_element(*this);
 }
 
 void TControl::Click() {
@@ -377,7 +375,6 @@ TEdit::TEdit(TWinControl* parent, const ControlProps& props)
       max_length_(props.max_length) {
   ApplyCommon(props);
   if (props.on_key_press) OnKeyPress = props.on_key_press;
-  platform::describe_element(*this);
 }
 
 void TEdit::MakeNativePeer() { platform::make_element(*this); }
@@ -395,6 +392,7 @@ std::string TEdit::Text() const {
 void TEdit::SetText(const std::string& text) {
   KeepText(text);
   if (peer().made) lab_page_text(peer().element, text.c_str());
+  platform::describe_element(*this);
 }
 
 TImage::TImage(TWinControl* parent, const ControlProps& props)
@@ -425,5 +423,4 @@ TShape::TShape(TWinControl* parent, const ControlProps& props)
       pen_(props.pen),
       filled_(props.filled) {
   ApplyCommon(props);
-  platform::describe_element(*this);
 }

@@ -94,6 +94,7 @@ var Lab = {
       el.appendChild(canvas);
       el.labCanvas = canvas;
     }
+    el.labId = id;
     Lab.elements[id] = el;
   },
 
@@ -106,10 +107,11 @@ var Lab = {
     if (el === Lab.windowElement) Lab.windowElement = null;
   },
 
+  // The program's number of an element, or of the nearest element around
+  // it that is a control's; 0 for none.
   idOf: function (el) {
     for (; el; el = el.parentNode) {
-      var i = Lab.elements.indexOf(el);
-      if (i >= 0) return i;
+      if (el.labId) return el.labId;
     }
     return 0;
   },
