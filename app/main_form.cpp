@@ -5,6 +5,7 @@
 
 #include "app/screen_mode.h"
 #include "bench/bench_state.h"
+#include "bench/work_record.h"
 #include "platform/display_settings.h"
 
 TmainForm* mainForm = nullptr;
@@ -44,6 +45,8 @@ void TmainForm::FormCreate(TObject*) {
   GB3->SetWidth(0);
   GB2->SetDoubleBuffered(true);
   reset_bench();
+  // A new run begins a new record of the pupil's work.
+  work_record = WorkRecord{};
 }
 
 void TmainForm::FormDestroy(TObject*) {

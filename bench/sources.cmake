@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The experiment bench: the table of its meters' readings and places, the
 # meters' words for screen readers, the task page's layout, state and
-# reset, switch and needles, entry filter and answer checking.
+# reset, switch and needles, entry filter, answer checking and the record of
+# the pupil's work that a learning platform is told.
 set(BENCH_SOURCES
   bench/readings.h
   bench/decimal_comma.h
@@ -18,4 +19,6 @@ set(BENCH_SOURCES
   bench/answer_check.h
   bench/answer_check.cpp
   bench/answer_compare.cpp
+  bench/work_record.h
+  bench/work_record.cpp
 )

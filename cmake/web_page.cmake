@@ -3,6 +3,7 @@
 # and its WebAssembly (base64), the pictures inside the WebAssembly and the two
 # faces, cut down to the characters the window uses, inside its @font-face
 # rules. It opens from file:// or any server and asks for nothing else.
+# Beside it, the page packed for learning platforms (SCORM 1.2 and 2004).
 include_guard(GLOBAL)
 
 # The program's own texts decide which characters the faces keep.
@@ -35,3 +36,26 @@ add_custom_command(OUTPUT ${lab_page}
     ${PROJECT_SOURCE_DIR}/tools/web/make_page.py
   COMMENT "Putting the program into one page")
 add_custom_target(parallel_lab_page ALL DEPENDS ${lab_page})
+
+# The same page as a SCORM package for learning platforms, one for each
+# version of the standard: the manifest (imsmanifest.xml, one SCO) and the
+# page, packed the same way every time.
+set(LAB_TITLE "Параллельное соединение проводников")
+set(lab_zip_script ${PROJECT_SOURCE_DIR}/cmake/reproducible_zip.cmake)
+set(lab_scorm_packages "")
+foreach(standard IN ITEMS scorm12 scorm2004)
+  set(stage ${CMAKE_BINARY_DIR}/${standard})
+  set(manifest_in ${PROJECT_SOURCE_DIR}/packaging/scorm/imsmanifest-${standard}.xml.in)
+  configure_file(${manifest_in} ${stage}/imsmanifest.xml @ONLY NEWLINE_STYLE UNIX)
+  set(package ${CMAKE_BINARY_DIR}/parallel_lab-${PROJECT_VERSION}-${standard}.zip)
+  add_custom_command(OUTPUT ${package}
+    COMMAND ${CMAKE_COMMAND} -DZIP=${package} -DSTAGE=${stage}/zip
+      -DSOURCE_DIR=${PROJECT_SOURCE_DIR} "-DFILES=${stage}/imsmanifest.xml|${lab_page}"
+      -P ${lab_zip_script}
+    DEPENDS ${lab_page} ${stage}/imsmanifest.xml ${manifest_in} ${lab_zip_script}
+      ${PROJECT_SOURCE_DIR}/cmake/source_date_epoch.cmake
+    COMMENT "Packing parallel_lab-${PROJECT_VERSION}-${standard}.zip"
+    VERBATIM)
+  list(APPEND lab_scorm_packages ${package})
+endforeach()
+add_custom_target(parallel_lab_scorm ALL DEPENDS ${lab_scorm_packages})

@@ -4,7 +4,7 @@
 # Controls 6, the 32 × 32 icon and the version record, all through
 # resources/windows/app.rc; and the zip handed to schools, which holds the
 # executable and the teacher's read-me (resources/windows/README.txt), packed
-# the same way every time (windows_zip.cmake); beside it the MSI package for
+# the same way every time (reproducible_zip.cmake); beside it the MSI package for
 # administrators (windows_msi.cmake).
 if(NOT WIN32)
   return()
@@ -23,7 +23,7 @@ endif()
 
 set(zip ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_ZIP})
 set(readme ${PROJECT_SOURCE_DIR}/resources/windows/README.txt)
-set(zip_script ${CMAKE_CURRENT_LIST_DIR}/windows_zip.cmake)
+set(zip_script ${CMAKE_CURRENT_LIST_DIR}/reproducible_zip.cmake)
 add_custom_command(OUTPUT ${zip}
   COMMAND ${CMAKE_COMMAND} -DZIP=${zip} -DSTAGE=${CMAKE_BINARY_DIR}/zip
     -DSOURCE_DIR=${PROJECT_SOURCE_DIR} "-DFILES=$<TARGET_FILE:parallel_lab>|${readme}"

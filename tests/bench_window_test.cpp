@@ -7,6 +7,7 @@
 
 #include "bench/readings.h"
 #include "platform/picture.h"
+#include "platform/work_report.h"
 #include "tests/bench_fixture.h"
 
 namespace {
@@ -459,3 +460,67 @@ TEST_F(BenchWindowTest, ADoubleClickOnTheSwitchIsOneClick) {
 }
 
 }  // namespace
+
+// What a learning platform is told by the two check buttons: each judged
+// field with the text the pupil had typed (not the "ошибка" written over
+// it), then the score; "повторить" keeps the work passed.
+TEST_F(BenchWindowTest, ChecksReportEachFieldAsTypedThenTheScore) {
+  std::vector<std::string> heard;
+  platform::set_work_listener(
+      {.judged =
+           [&](const platform::JudgedAnswer& a) {
+             heard.push_back(std::string(a.id) + " '" +
+                             std::string(a.response) + "' " +
+                             (a.correct ? "right" : "wrong") + " (" +
+                             std::string(a.expected) + ")");
+           },
+       .scored =
+           [&](const platform::WorkScore& s) {
+             heard.push_back(std::to_string(s.right) + "/" +
+                             std::to_string(s.out_of) +
+                             (s.passed ? " passed" : ""));
+           }});
+  struct Uninstall {
+    ~Uninstall() { platform::set_work_listener({}); }
+  } uninstall;
+  StartOnBench();
+  TmainForm& f = form();
+  TypeEntries({{&F::Edit_ca, "0.1"}, {&F::Edit_cv, "0,4"}});
+  Click(f.Btn_pr);
+  TypeRightTable();
+  ClearField(f.Edit7);
+  TypeEntries({{&F::Edit7, "2,4"}});
+  Click(f.Btn_prov);
+  ClearField(f.Edit7);
+  TypeEntries({{&F::Edit7, "2,5"}});
+  Click(f.Btn_prov);
+  Click(f.Btn_povt);
+  Click(f.Btn_prov);  // the bench started again, nothing typed
+
+  const std::pair<const char*, const char*> kCells[] = {
+      {"I1", "1,6"},  {"I2", "0,4"},   {"I", "2"},  {"U", "5"},
+      {"R1", "3,125"}, {"R2", "12,5"}, {"R", "2,5"}};
+  auto cell = [](const std::pair<const char*, const char*>& c,
+                 const std::string& typed, const char* verdict) {
+    return std::string(c.first) + " '" + typed + "' " + verdict + " (" +
+           c.second + ")";
+  };
+  std::vector<std::string> expected = {"division-A '0,1' right (0,1)",
+                                       "division-V '0,4' wrong (0,5)", "1/9"};
+  // R typed wrong at the first check, then corrected alone: the other six
+  // still hold their right answers at the second.
+  auto table_round = [&](const char* typed_r, bool r_right) {
+    for (const auto& c : kCells) {
+      const bool is_r = std::string(c.first) == "R";
+      expected.push_back(cell(c, is_r ? typed_r : c.second,
+                              !is_r || r_right ? "right" : "wrong"));
+    }
+  };
+  table_round("2,4", false);
+  expected.push_back("7/9");
+  table_round("2,5", true);
+  expected.push_back("8/9 passed");
+  for (const auto& c : kCells) expected.push_back(cell(c, "", "wrong"));
+  expected.push_back("8/9 passed");
+  EXPECT_EQ(heard, expected);
+}

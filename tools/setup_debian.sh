@@ -16,10 +16,10 @@ run_packages=(
 )
 # What building the web page needs (tools/web/build.sh): Debian's emscripten
 # (with its clang, lld, binaryen and node modules; the machine's node runs
-# it) and fontTools with brotli for the built-in faces' WOFF2 subsets: 30
-# packages on the same machine.
+# it), fontTools with brotli for the built-in faces' WOFF2 subsets, and zip
+# for the learning platforms' packages: 31 packages on the same machine.
 web_packages=(
-  cmake ninja-build emscripten python3-fonttools python3-brotli
+  cmake ninja-build emscripten python3-fonttools python3-brotli zip
 )
 # What the tests and the Windows program need besides (tools/test.sh):
 # 527 packages in all on the same machine, 114 of them Wine's 32-bit half

@@ -134,8 +134,11 @@ void TForm::ShowCentered() {
 }
 
 // The page has its viewport, and the faces were loaded before the program
-// started.
-bool TApplication::Initialize() { return true; }
+// started. The pupil's work is handed to the page from here on.
+bool TApplication::Initialize() {
+  platform::install_work_report();
+  return true;
+}
 
 // Every tab is a program of its own.
 bool TApplication::ShowRunningCopy() { return false; }

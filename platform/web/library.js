@@ -2,7 +2,7 @@
 // The calls the program's C++ side makes into the page (declared in
 // platform/web/page.h): each turns its arguments from the program's memory
 // into JavaScript values and hands them to the page's side (runtime.js).
-/* global mergeInto, LibraryManager, Lab, UTF8ToString, allocateUTF8, HEAPF64,
+/* global mergeInto, LibraryManager, Lab, LabPlatform, UTF8ToString, allocateUTF8, HEAPF64,
    HEAP32 */
 
 mergeInto(LibraryManager.library, {
@@ -55,4 +55,11 @@ mergeInto(LibraryManager.library, {
   lab_page_after_frame: function () { Lab.afterFrame(); },
   lab_page_built: function () { window.labBuilt = true; },
   lab_page_ended: function () { Lab.ended(); },
+  lab_page_judged: function (id, response, expected, correct) {
+    LabPlatform.judged(UTF8ToString(id), UTF8ToString(response),
+                       UTF8ToString(expected), !!correct);
+  },
+  lab_page_scored: function (right, outOf, passed) {
+    LabPlatform.scored(right, outOf, !!passed);
+  },
 });

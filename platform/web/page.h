@@ -39,6 +39,10 @@ void lab_page_after_frame();
 // Every control of the window has its element.
 void lab_page_built();
 void lab_page_ended();
+// The pupil's work, for a learning platform the page may be inside.
+void lab_page_judged(const char* id, const char* response,
+                     const char* expected, int correct);
+void lab_page_scored(int right, int out_of, int passed);
 }
 
 namespace platform {
@@ -54,6 +58,10 @@ enum class ElementKind : int {
   Image,
   Shape
 };
+
+// Hands the pupil's work to the page for a learning platform
+// (work_report.cpp); called once as the application starts.
+void install_work_report();
 
 inline void set_attribute(int id, const char* name, const std::string& value) {
   lab_page_attr(id, name, value.c_str());

@@ -14,7 +14,7 @@
 // which may change or discard it, and then the typing limit; a paste is cut
 // to what the limit leaves; text the program sets is never cut.
 
-/* global Module, UTF8ToString, addRunDependency, removeRunDependency */
+/* global Module, LabPlatform, UTF8ToString, addRunDependency, removeRunDependency */
 
 var Lab = {
   elements: [],  // by the program's element number
@@ -471,6 +471,7 @@ var Lab = {
   },
 
   shown: function () {
+    LabPlatform.start();
     window.labState = 'running';
   },
 
@@ -480,6 +481,7 @@ var Lab = {
     line.id = 'lab-ended';
     line.textContent = 'Работа окончена. Чтобы начать её снова, обновите страницу.';
     document.body.appendChild(line);
+    LabPlatform.finish();
     window.labState = 'ended';
   },
 };

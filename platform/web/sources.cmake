@@ -11,9 +11,11 @@ set(PLATFORM_WEB_SOURCES
   platform/web/fonts.cpp
   platform/web/accessibility.cpp
   platform/web/display.cpp
+  platform/web/work_report.cpp
 )
 set(PLATFORM_WEB_SCRIPTS
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/runtime.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/learning_platform.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/library.js
 )
 set(PLATFORM_WEB_PAGE ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page.html)

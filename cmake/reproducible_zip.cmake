@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Packs the zip for schools so that the same files give the same bytes:
+# Packs a zip (the Windows program's for schools, the web page's learning
+# platform packages) so that the same files give the same bytes:
 # the entries in sorted order, each dated SOURCE_DATE_EPOCH
 # (lab_source_date_epoch) in UTC, with fixed permissions, no directory
 # entries and no extra fields (zip -X: no Unix owner, no second time stamp).
 # Run as
-#   cmake -DZIP=out.zip -DSTAGE=dir -DSOURCE_DIR=tree -DFILES=a|b|... -P windows_zip.cmake
+#   cmake -DZIP=out.zip -DSTAGE=dir -DSOURCE_DIR=tree -DFILES=a|b|... -P reproducible_zip.cmake
 # with FILES the files to pack, each stored under its own name.
 include(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)
 lab_source_date_epoch(epoch ${SOURCE_DIR})
