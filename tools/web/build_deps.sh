@@ -31,7 +31,10 @@ case ":${NODE_PATH:-}:" in
 esac
 
 # A prefix holds one emscripten's libraries; another's are built anew.
-toolchain=$(emcc --version | head -n 1)
+# emcc's first line names it. The whole answer is read first: head would
+# close the pipe early, emcc's next print would fail, and pipefail with it.
+toolchain=$(emcc --version)
+toolchain=${toolchain%%$'\n'*}
 if [ "$(cat "$prefix/.toolchain" 2>/dev/null)" != "$toolchain" ]; then
   rm -rf "$prefix" "$dir/build"
   mkdir -p "$prefix/include" "$prefix/lib"
