@@ -9,7 +9,9 @@
 #   linux:   the Debian package (cpack);
 #   windows: parallel_lab.exe, the zip for schools and the MSI package,
 #            cross-built with the Windows libraries of the calling build
-#            (DEPS, its deps/prefix).
+#            (DEPS, its deps/prefix);
+#   web:     the page and its two learning platform packages, built with
+#            emscripten and the web libraries of the calling build (DEPS).
 # An MSI is compared like an archive: its tables and streams (msidump).
 # On a difference it names the file, and inside an archive the member, that
 # differs (with diffoscope's report when diffoscope is installed), and
@@ -19,6 +21,7 @@
 # unset, it takes the last commit's date, which the second is given.
 # Usage: reproducible_test.sh linux SOURCE BUILD [BUILD_TYPE]
 #        reproducible_test.sh windows SOURCE BUILD DEPS TOOLCHAIN [BUILD_TYPE]
+#        reproducible_test.sh web SOURCE BUILD DEPS TOOLCHAIN
 set -euo pipefail
 kind=$1
 source_dir=$(cd "$2" && pwd)
@@ -47,8 +50,14 @@ case $kind in
     # The MSI package comes with the 32-bit build alone.
     [ "$toolchain" = mingw-w64-x86_64.cmake ] || deliverables+=('parallel_lab-*.msi')
     ;;
+  web)
+    deps=$(cd "$4" && pwd)
+    configure=(--toolchain "$5" -DCMAKE_BUILD_TYPE=Release -DLAB_WEB_DEPS="$deps")
+    deliverables=(parallel_lab.html 'parallel_lab-*-scorm12.zip' 'parallel_lab-*-scorm2004.zip')
+    ;;
   *)
-    echo "usage: $0 linux SOURCE BUILD [BUILD_TYPE] | windows SOURCE BUILD DEPS TOOLCHAIN [BUILD_TYPE]" >&2
+    echo "usage: $0 linux SOURCE BUILD [BUILD_TYPE] | windows SOURCE BUILD DEPS TOOLCHAIN [BUILD_TYPE]" \
+      "| web SOURCE BUILD DEPS TOOLCHAIN" >&2
     exit 2
     ;;
 esac

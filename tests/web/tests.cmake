@@ -2,7 +2,8 @@
 # The browser tests of the web build's page (tests/web/*.test.mjs: Node with
 # puppeteer-core driving Debian's chromium, and firefox-esr for the tests
 # whose outcome depends most on the browser: the text measured for the
-# layout, input into the fields, the whole lab, the screens drawn),
+# layout, input into the fields, the whole lab, the screens drawn, the lab
+# inside a learning platform),
 # registered with CTest when this file is included from the web build. The
 # page is LAB_WEB_PAGE if set, else ${CMAKE_BINARY_DIR}/parallel_lab.html.
 # The tests' Node modules are installed into ${CMAKE_BINARY_DIR}/web_tests
@@ -46,7 +47,9 @@ function(lab_web_tests page)
     "web_random_pupil|random_pupil|chromium|600"
     "web_offline_fit|offline_fit|chromium|120"
     "web_pictures|pictures|chromium|120"
-    "web_pointer|pointer|chromium|120")
+    "web_pointer|pointer|chromium|120"
+    "web_learning_platform|learning_platform|chromium|300"
+    "web_learning_platform_firefox|learning_platform|firefox|300")
   foreach(row IN LISTS tests)
     string(REPLACE "|" ";" fields "${row}")
     list(GET fields 0 name)
@@ -62,6 +65,19 @@ function(lab_web_tests page)
       TIMEOUT ${limit}
       ENVIRONMENT "NODE_PATH=${modules}/node_modules;LAB_PAGE=${page};LAB_BROWSER=${browser};LAB_OUTPUT=${modules}/output;LAB_LINUX_BUILD=${LAB_LINUX_BUILD}")
   endforeach()
+
+  # The learning platform packages beside the page, as files.
+  find_program(LAB_PYTHON python3 NO_CMAKE_FIND_ROOT_PATH)
+  get_filename_component(page_dir ${page} DIRECTORY)
+  add_test(NAME web_scorm_packages
+    COMMAND ${LAB_PYTHON} ${LAB_WEB_TESTS_DIR}/scorm_packages_test.py ${page_dir})
+  # The page and the packages built twice, elsewhere and later, are the
+  # same bytes.
+  add_test(NAME web_reproducible
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/reproducible_test.sh web ${PROJECT_SOURCE_DIR}
+      ${CMAKE_BINARY_DIR} ${LAB_WEB_DEPS} ${CMAKE_TOOLCHAIN_FILE})
+  set_tests_properties(web_reproducible PROPERTIES TIMEOUT 900
+    ENVIRONMENT "NODE_PATH=/usr/share/nodejs")
 endfunction()
 
 if(DEFINED LAB_WEB_PAGE)
