@@ -4,7 +4,8 @@
 // package's page as Moodle's does (platform_player.mjs). For each version
 // of the standard, the whole lab by real input: the division values with
 // one wrong, then right; the table with R wrong, then right ("Готово");
-// "повторить"; "выход" twice. Afterwards the runtime holds the status, the
+// "повторить"; "выход" twice. The window looks as it does alone; and
+// afterwards the runtime holds the status, the
 // score and every judgement as an interaction, in order, with the session
 // time, and the session was ended once. Then: leaving the page ends the
 // session once, also when the page is shown again from the browser's
@@ -13,13 +14,16 @@
 // usual); a player on another site, or with no runtime, is no platform:
 // the lab runs as it does alone, with one line in the console for the
 // other site.
-import { readdirSync } from 'node:fs';
+import { readdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 
 import { benchState, kAnswers, kRightVerdict, kTable } from './bench_model.mjs';
 import { runTest } from './checks.mjs';
-import { browserName, labPage, launchBrowser } from './harness.mjs';
+import { browserName, labPage, launchBrowser, openLab, outputDir } from './harness.mjs';
 import { openPlayer, runtimeData, startPlayerServer } from './platform_player.mjs';
+import { decodePng } from './png.mjs';
+
+const shots = outputDir('learning_platform');
 
 const kPackages = {
   '1.2': /^parallel_lab-[0-9.]+-scorm12\.zip$/,
@@ -37,8 +41,11 @@ function packagePath(version) {
   return join(dir, name);
 }
 
-// The lab done as in the classroom, with the real mouse and keyboard.
-async function doTheLab(lab) {
+// The lab done as in the classroom, with the real mouse and keyboard;
+// `pictures`, when given, gets the window's picture on the title page and
+// with "Готово" shown.
+async function doTheLab(lab, pictures) {
+  if (pictures) pictures.push(await lab.screenshot());
   await lab.click('Btn_exp1');
   await lab.click('Img_klch');
   await lab.enter('Edit_ca', '0,1');
@@ -55,6 +62,7 @@ async function doTheLab(lab) {
   await lab.click('Btn_prov');
   await lab.settle();
   const s = await benchState(lab.page);
+  if (pictures) pictures.push(await lab.screenshot());
   await lab.click('Btn_povt');
   return s;
 }
@@ -93,9 +101,14 @@ function interactions(version, cmi) {
   }));
 }
 
-async function wholeLab(checks, browser, server, version) {
+async function wholeLab(checks, browser, server, version, alone) {
   const lab = await openPlayer(browser, server.url({ version }));
-  const ready = await doTheLab(lab);
+  const pictures = [];
+  const ready = await doTheLab(lab, pictures);
+  pictures.forEach((p, i) => writeFileSync(join(shots, `${version}_${i ? 'done' : 'title'}.png`), p));
+  const differing = pictures.filter((p, i) => !samePixels(p, alone[i]));
+  checks.expect(differing.length === 0,
+    `${version}: the window in the platform looks as it does alone, at the start and at "Готово"`);
   checks.expect(Object.values(ready.fields).filter((f) => f.description === kRightVerdict).length === 9,
     `${version}: every field right in the end, "Готово"`);
   const before = await runtimeData(lab);
@@ -144,6 +157,11 @@ async function wholeLab(checks, browser, server, version) {
   await lab.close();
 }
 
+function samePixels(a, b) {
+  const [x, y] = [decodePng(a), decodePng(b)];
+  return x.width === y.width && x.height === y.height && Buffer.compare(x.rgba, y.rgba) === 0;
+}
+
 await runTest('learning_platform', async (checks, toClose) => {
   const servers = {};
   for (const version of Object.keys(kPackages)) {
@@ -153,7 +171,15 @@ await runTest('learning_platform', async (checks, toClose) => {
   const browser = await launchBrowser();
   toClose.push(browser);
 
-  for (const version of Object.keys(kPackages)) await wholeLab(checks, browser, servers[version], version);
+  // The lab alone, as the pictures to hold the platform's against.
+  const aloneLab = await openLab({ browser });
+  const alone = [];
+  await doTheLab(aloneLab, alone);
+  await aloneLab.close();
+
+  for (const version of Object.keys(kPackages)) {
+    await wholeLab(checks, browser, servers[version], version, alone);
+  }
 
   // Leaving the player's page ends the session, once: back again from the
   // browser's cache, nothing more is said.
