@@ -238,7 +238,7 @@ await runTest('learning_platform', async (checks, toClose) => {
     await doTheLab(lab);
     await leave(lab);
     const { calls } = await runtimeData(lab);
-    checks.expect(!calls || calls.length === 0, `${what}: no call made`, JSON.stringify(calls));
+    if (calls) checks.equal(calls, [], `${what}: no call made`);
     const said = lab.consoleMessages.filter((m) => !/favicon/.test(m.text));
     checks.equal(said.length, what.startsWith('a player') ? 1 : 0,
       `${what}: ${what.startsWith('a player') ? 'one line' : 'nothing'} in the console`);
