@@ -17,6 +17,10 @@ set(PLATFORM_WIN32_SOURCES
   platform/win32/accessibility.cpp
   platform/win32/reader_libraries.h
   platform/win32/reader_libraries.cpp
+  platform/win32/desktop_layout.h
+  platform/win32/desktop_layout.cpp
+  platform/win32/kept_mode.h
+  platform/win32/kept_mode.cpp
   platform/win32/display_mode.cpp
   platform/win32/primary_display.h
   platform/win32/primary_display.cpp

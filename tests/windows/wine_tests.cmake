@@ -45,7 +45,7 @@ wine_test_properties(picture_pixels_test)
 # The executable as delivered: imports, size, resources, and the zip.
 add_test(NAME windows_exe_test
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
-    $<TARGET_FILE:parallel_lab> ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_ZIP})
+    $<TARGET_FILE:parallel_lab> ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_ZIP} ${PROJECT_VERSION})
 # The executable and the zip built twice, once from a copy of the tree
 # (with this tree's Windows libraries), byte for byte the same.
 add_test(NAME reproducible_test
@@ -189,12 +189,14 @@ add_test(NAME bench_pictures_wine
     ${LAB_WINE_PROGRAM} ${PROJECT_SOURCE_DIR}/docs/screens)
 wine_test_properties(bench_pictures_wine)
 
-# One Wine session on Xorg with the dummy driver: a second copy, kill -9,
-# taskkill /f, taskkill and the session's end, each with the display size
-# after it.
+# One Wine session on Xorg with the dummy driver: a mode set by hand and
+# not stored, a second copy, kill -9, taskkill /f, taskkill, the session's
+# end and Wine's own end (wineserver -k), each with the display after it.
+add_executable(set_display_mode windows/set_display_mode.cpp)
+target_compile_options(set_display_mode PRIVATE ${LAB_WARNINGS})
 add_test(NAME session_wine
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_wine_test.sh
-    ${CMAKE_BINARY_DIR} $<TARGET_FILE:parallel_lab>)
+    ${CMAKE_BINARY_DIR} $<TARGET_FILE:parallel_lab> $<TARGET_FILE:set_display_mode>)
 wine_test_properties(session_wine)
 # On a 1024 × 768 Xvfb the window is shown smaller, centred on the screen.
 add_test(NAME first_place_wine
