@@ -2,8 +2,8 @@
 # Builds the MSI package (windows_msi.cmake) so that the same files give the
 # same bytes. Run as
 #   cmake -DMSI=out.msi -DSTAGE=dir -DSOURCE_DIR=tree -DBUILD_DIR=build
-#         -DVERSION=1.0.0 -DUPGRADE_CODE=guid -DPUBLISHER=name
-#         -DPROGRAM=parallel_lab.exe -DSET_TEXTS=set_msi_texts.exe
+#         -DVERSION=1.2.3 -DUPGRADE_CODE=guid -DPUBLISHER=name
+#         -DPROGRAM=parallel_lab.exe -DREADME=README.txt -DSET_TEXTS=set_msi_texts.exe
 #         -P windows_msi_pack.cmake
 # It copies the program, the teacher's read-me and the icon into STAGE,
 # each dated SOURCE_DATE_EPOCH (lab_source_date_epoch), which the cabinet
@@ -24,7 +24,7 @@ endif()
 set(templates ${SOURCE_DIR}/tools/windows/msi)
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE})
-foreach(file IN ITEMS ${PROGRAM} ${SOURCE_DIR}/resources/windows/README.txt
+foreach(file IN ITEMS ${PROGRAM} ${README}
     ${SOURCE_DIR}/resources/icon.ico)
   get_filename_component(name ${file} NAME)
   file(COPY_FILE ${file} ${STAGE}/${name})
