@@ -37,6 +37,8 @@ if(MINGW)
   target_link_options(parallel_lab PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/windows_sign.cmake)
+
 set(zip ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_ZIP})
 set(zip_script ${CMAKE_CURRENT_LIST_DIR}/windows_zip.cmake)
 add_custom_command(OUTPUT ${zip}

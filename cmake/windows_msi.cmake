@@ -30,8 +30,9 @@ add_custom_command(OUTPUT ${msi}
     -DPUBLISHER=${LAB_PUBLISHER} -DPROGRAM=$<TARGET_FILE:parallel_lab>
     -DREADME=${readme}
     -DSET_TEXTS=$<TARGET_FILE:set_msi_texts>
+    -DSIGN=$<IF:$<BOOL:${LAB_WINDOWS_SIGN}>,${LAB_WINDOWS_SIGN_SCRIPT},>
     -P ${msi_script}
-  DEPENDS parallel_lab set_msi_texts ${msi_script}
+  DEPENDS parallel_lab set_msi_texts ${msi_script} ${LAB_WINDOWS_SIGN_SCRIPT}
     ${msi_sources}/parallel_lab.wxs.in ${msi_sources}/texts.tsv.in
     ${readme}
     ${PROJECT_SOURCE_DIR}/resources/icon.ico

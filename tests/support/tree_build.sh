@@ -12,6 +12,9 @@ kind=$1
 source_dir=$(cd "$2" && pwd)
 build=$(cd "$3" && pwd)
 jobs=$(nproc)
+# Unsigned, whatever the caller's environment says (a signing build is
+# signing_test.sh's, which names its own certificate after this).
+unset LAB_SIGN_PKCS12 LAB_SIGN_PASSWORD LAB_SIGN_TIMESTAMP_URL
 
 case $kind in
   linux)

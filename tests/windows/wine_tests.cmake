@@ -58,6 +58,11 @@ add_test(NAME version_test
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/version_test.sh windows ${PROJECT_SOURCE_DIR}
     ${CMAKE_BINARY_DIR} ${LAB_WINDOWS_DEPS} ${CMAKE_TOOLCHAIN_FILE} ${CMAKE_BUILD_TYPE})
 set_tests_properties(version_test PROPERTIES TIMEOUT 900)
+# A build given a throw-away certificate signs the executable and the MSI.
+add_test(NAME signing_test
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/signing_test.sh windows ${PROJECT_SOURCE_DIR}
+    ${CMAKE_BINARY_DIR} ${LAB_WINDOWS_DEPS} ${CMAKE_TOOLCHAIN_FILE} ${CMAKE_BUILD_TYPE})
+set_tests_properties(signing_test PROPERTIES TIMEOUT 900)
 
 # The program under Wine on real X servers: the same scripts as the Linux
 # tree's X tests, given a starter that runs the .exe in this folder's prefix
