@@ -93,9 +93,22 @@ std::optional<DisplayLayout> desktop_with_primary_size(const DisplayLayout& now,
   return target;
 }
 
+// Moves one display to a place on the desktop, its mode as it is.
+static bool move_display(const CrtcSetting& crtc, DWORD flags) {
+  ::DISPLAY_DEVICEA device{};
+  if (!device_at(crtc.crtc, device)) return false;
+  ::DEVMODEA mode{};
+  mode.dmSize = sizeof mode;
+  mode.dmPosition = {crtc.x, crtc.y};
+  mode.dmFields = DM_POSITION;
+  return ChangeDisplaySettingsExA(device.DeviceName, &mode, nullptr, flags,
+                                  nullptr) == DISP_CHANGE_SUCCESSFUL;
+}
+
 bool apply_desktop_layout(const DisplayLayout& now, const DisplayLayout& target,
                           DWORD flags) {
   bool done = true;
+  bool primary_changed = false;
   for (const CrtcSetting& crtc : target.crtcs) {
     const CrtcSetting* before = crtc_numbered(now, crtc.crtc);
     if (before && *before == crtc) continue;
@@ -121,6 +134,21 @@ bool apply_desktop_layout(const DisplayLayout& now, const DisplayLayout& target,
     }
     if (ChangeDisplaySettingsExA(device.DeviceName, &mode, nullptr, flags,
                                  nullptr) != DISP_CHANGE_SUCCESSFUL)
+      done = false;
+    else if (crtc.crtc == target.primary)
+      primary_changed = true;
+  }
+  if (!primary_changed) return done;
+  // The displays beside the primary follow its new edges, whether or not
+  // the system moved them itself (one switched on while the program ran
+  // may not have been moved).
+  const std::optional<DisplayLayout> after = read_desktop_layout();
+  if (!after) return done;
+  const DisplayLayout placed = with_neighbours_at_primary_edges(now, *after);
+  for (const CrtcSetting& crtc : placed.crtcs) {
+    const CrtcSetting* is = crtc_numbered(*after, crtc.crtc);
+    if (is && (is->x != crtc.x || is->y != crtc.y) &&
+        !move_display(crtc, flags))
       done = false;
   }
   return done;

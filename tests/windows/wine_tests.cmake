@@ -112,6 +112,11 @@ wine_x11_test(display_mode_wine_two_outputs display_mode_test.sh xorg-two
   ${LAB_WINE_PROGRAM} "${LAB_LINUX_BUILD}/tests/send_close_request")
 set_tests_properties(display_mode_wine_two_outputs PROPERTIES ENVIRONMENT
   "CLIENT_SIZE=1584x765;LEFT_PRIMARY_RUNNING=screen 3520x1080\\; DUMMY0 primary 1600x900+0+0\\; DUMMY1 1920x1080+1600+0\\;")
+# A projector switched on beside the primary while the program runs is at
+# the primary's new edge after the close.
+add_test(NAME projector_wine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/projector_wine.sh ${LAB_WINE_PROGRAM})
+wine_test_properties(projector_wine)
 # On Xvfb, Wine's ChangeDisplaySettingsA refuses every size: the program goes
 # on at the screen's own.
 wine_x11_test(display_mode_wine_xvfb display_mode_test.sh xvfb
