@@ -13,6 +13,8 @@ set(PLATFORM_WIN32_SOURCES
   platform/win32/input.cpp
   platform/win32/painting.cpp
   platform/win32/fonts.cpp
+  platform/win32/fitted_font.h
+  platform/win32/fitted_font.cpp
   platform/win32/forms.cpp
   platform/win32/accessibility.cpp
   platform/win32/reader_libraries.h

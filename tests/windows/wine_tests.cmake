@@ -168,6 +168,15 @@ wine_window_test(window_fit_wine windows/window_fit_wine.cpp
   windows/real_input.h windows/shown_window.h)
 set_tests_properties(window_layout_wine_1024 window_fit_wine PROPERTIES
   ENVIRONMENT X_SERVER_SIZE=1024x768)
+# Every text whole in the window shown at half its size (800 × 600) and at
+# 0.64 (1024 × 768).
+wine_window_test(text_fit_wine windows/text_fit_wine.cpp windows/shown_window.h)
+set_tests_properties(text_fit_wine PROPERTIES ENVIRONMENT X_SERVER_SIZE=800x600)
+add_test(NAME text_fit_wine_1024
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/on_x_server.sh
+    ${WINE_RUN} $<TARGET_FILE:text_fit_wine>)
+wine_test_properties(text_fit_wine_1024)
+set_tests_properties(text_fit_wine_1024 PROPERTIES ENVIRONMENT X_SERVER_SIZE=1024x768)
 # The old library's key rules with real input (SendInput).
 wine_window_test(keys_wine_test windows/keys_wine_test.cpp
   windows/real_input.h windows/shown_window.h)
