@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "platform/ext_controls.h"
 #include "platform/std_controls.h"
@@ -122,9 +123,10 @@ long line_reach(HFONT font, const std::wstring& line) {
   return reach;
 }
 
-HFONT fitted_font(const TFont& font, const std::vector<std::wstring>& lines,
-                  const TextRoom& room) {
-  if (device_scale() == 1.0) return font_handle(font);
+// The search below, for one font, texts and room.
+static HFONT search_fitted_font(const TFont& font,
+                                const std::vector<std::wstring>& lines,
+                                const TextRoom& room) {
   HFONT scaled = device_font_handle(font);
   bool fixed_size = false;
   if (fits(scaled, lines, room, fixed_size)) return scaled;
@@ -139,6 +141,21 @@ HFONT fitted_font(const TFont& font, const std::vector<std::wstring>& lines,
     if (fits(smaller, lines, room, fixed_size)) return smaller;
   }
   return kept_font(font, face, -kLeastHeight);
+}
+
+HFONT fitted_font(const TFont& font, const std::vector<std::wstring>& lines,
+                  const TextRoom& room) {
+  if (device_scale() == 1.0) return font_handle(font);
+  // Found once per face, texts, room and scale: every paint asks again.
+  using Key = std::tuple<std::string, int, bool, std::vector<std::wstring>, int,
+                         int, int, double>;
+  static std::map<Key, HFONT> found;
+  Key key{font.name,  font.height,      font.italic,      lines,
+          room.width, room.cell_height, room.body_height, device_scale()};
+  if (auto it = found.find(key); it != found.end()) return it->second;
+  HFONT handle = search_fitted_font(font, lines, room);
+  found.emplace(std::move(key), handle);
+  return handle;
 }
 
 HFONT label_font(const TLabel& label) {
