@@ -48,8 +48,8 @@ copy_tree "$tree"
 deliver "$tree" "$out"
 
 verified() {  # file, what
-  if osslsigncode verify -CAfile "$certificate/cert.pem" -in "$1" >"$scratch/verify.log" 2>&1 &&
-    grep -q "^Signature verification: ok" "$scratch/verify.log"; then
+  # Its exit status says it (its wording differs between versions).
+  if osslsigncode verify -CAfile "$certificate/cert.pem" -in "$1" >"$scratch/verify.log" 2>&1; then
     echo "-- $2: signed by $(sed -n 's/^[[:space:]]*Subject: //p' "$scratch/verify.log" | head -n 1), verified"
   else
     sed 's/^/  /' "$scratch/verify.log" >&2
