@@ -28,11 +28,13 @@ add_custom_command(OUTPUT ${msi}
     -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${CMAKE_BINARY_DIR}
     -DVERSION=${PROJECT_VERSION} -DUPGRADE_CODE=${LAB_MSI_UPGRADE_CODE}
     -DPUBLISHER=${LAB_PUBLISHER} -DPROGRAM=$<TARGET_FILE:parallel_lab>
+    -DREADME=${readme}
     -DSET_TEXTS=$<TARGET_FILE:set_msi_texts>
+    -DSIGN=$<IF:$<BOOL:${LAB_WINDOWS_SIGN}>,${LAB_WINDOWS_SIGN_SCRIPT},>
     -P ${msi_script}
-  DEPENDS parallel_lab set_msi_texts ${msi_script}
+  DEPENDS parallel_lab set_msi_texts ${msi_script} ${LAB_WINDOWS_SIGN_SCRIPT}
     ${msi_sources}/parallel_lab.wxs.in ${msi_sources}/texts.tsv.in
-    ${PROJECT_SOURCE_DIR}/resources/windows/README.txt
+    ${readme}
     ${PROJECT_SOURCE_DIR}/resources/icon.ico
     ${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake
   COMMENT "Building ${LAB_WINDOWS_MSI}"

@@ -2,17 +2,18 @@
 # Builds the MSI package (windows_msi.cmake) so that the same files give the
 # same bytes. Run as
 #   cmake -DMSI=out.msi -DSTAGE=dir -DSOURCE_DIR=tree -DBUILD_DIR=build
-#         -DVERSION=1.0.0 -DUPGRADE_CODE=guid -DPUBLISHER=name
-#         -DPROGRAM=parallel_lab.exe -DSET_TEXTS=set_msi_texts.exe
-#         -P windows_msi_pack.cmake
+#         -DVERSION=1.2.3 -DUPGRADE_CODE=guid -DPUBLISHER=name
+#         -DPROGRAM=parallel_lab.exe -DREADME=README.txt -DSET_TEXTS=set_msi_texts.exe
+#         [-DSIGN=tools/windows/sign.sh] -P windows_msi_pack.cmake
 # It copies the program, the teacher's read-me and the icon into STAGE,
 # each dated SOURCE_DATE_EPOCH (lab_source_date_epoch), which the cabinet
 # inside the package records; derives every GUID but the UpgradeCode, in
 # the UpgradeCode's namespace (below); fills in tools/windows/msi/'s two
 # templates; runs wixl there in UTC (the cabinet's times are local); and
 # writes the texts, the code page and the summary with set_msi_texts under
-# Wine in BUILD_DIR's prefix, on no display. The package replaces MSI only
-# when every step has succeeded.
+# Wine in BUILD_DIR's prefix, on no display; with SIGN, signs it with that
+# script (windows_sign.cmake). The package replaces MSI only when every
+# step has succeeded.
 include(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)
 lab_source_date_epoch(EPOCH ${SOURCE_DIR})
 
@@ -24,7 +25,7 @@ endif()
 set(templates ${SOURCE_DIR}/tools/windows/msi)
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE})
-foreach(file IN ITEMS ${PROGRAM} ${SOURCE_DIR}/resources/windows/README.txt
+foreach(file IN ITEMS ${PROGRAM} ${README}
     ${SOURCE_DIR}/resources/icon.ico)
   get_filename_component(name ${file} NAME)
   file(COPY_FILE ${file} ${STAGE}/${name})
@@ -75,4 +76,8 @@ execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
     ${SOURCE_DIR}/tools/windows/wine_run.sh ${BUILD_DIR} ${SET_TEXTS} ${database} ${texts}
   COMMAND_ERROR_IS_FATAL ANY)
+if(SIGN)
+  execute_process(COMMAND bash ${SIGN} ${STAGE}/parallel_lab.msi ${SOURCE_DIR}
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()
 file(RENAME ${STAGE}/parallel_lab.msi ${MSI})

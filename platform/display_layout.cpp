@@ -62,6 +62,31 @@ DisplaySize screen_needed(const DisplayLayout& layout) {
   return needed;
 }
 
+DisplayLayout with_neighbours_at_primary_edges(const DisplayLayout& before,
+                                               const DisplayLayout& after) {
+  DisplayLayout moved = after;
+  const CrtcSetting* was = primary_crtc(before);
+  const CrtcSetting* is = primary_crtc(after);
+  if (!was || !is || was->crtc != is->crtc) return moved;
+  const DisplaySize old_extent = crtc_extent(*was);
+  const DisplaySize new_extent = crtc_extent(*is);
+  const long old_right = was->x + static_cast<long>(old_extent.first);
+  const long old_bottom = was->y + static_cast<long>(old_extent.second);
+  for (CrtcSetting& crtc : moved.crtcs) {
+    if (crtc.crtc == is->crtc || crtc.mode == 0) continue;
+    const auto then = std::find_if(
+        before.crtcs.begin(), before.crtcs.end(),
+        [&](const CrtcSetting& c) { return c.crtc == crtc.crtc && c.mode; });
+    if (then == before.crtcs.end()) continue;
+    if (then->x == old_right)
+      crtc.x = is->x + static_cast<long>(new_extent.first);
+    if (then->y == old_bottom)
+      crtc.y = is->y + static_cast<long>(new_extent.second);
+  }
+  moved.screen = screen_needed(moved);
+  return moved;
+}
+
 // screen width, height, millimetres wide, high, primary, CRTC count; then
 // per CRTC: id, mode, mode width, height, x, y, rotation, output count,
 // outputs.

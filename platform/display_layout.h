@@ -63,6 +63,14 @@ std::optional<DisplaySize> primary_size(const DisplayLayout& layout);
 // that is on.
 DisplaySize screen_needed(const DisplayLayout& layout);
 
+// `after` (the same CRTCs, the primary's mode changed since `before`)
+// with each other CRTC that touched the primary's right or bottom edge in
+// `before` moved to that edge's new place, as Windows moves its displays
+// when the primary's mode changes: a projector beside the primary neither
+// overlaps it nor is left with a gap. CRTCs elsewhere keep their places.
+DisplayLayout with_neighbours_at_primary_edges(const DisplayLayout& before,
+                                               const DisplayLayout& after);
+
 // The layout as numbers and back. A row read back that is not a layout
 // this program could have written (wrong counts, sizes out of 16 bits,
 // rotations RandR has no name for) gives nothing; `used` then tells how

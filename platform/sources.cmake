@@ -41,4 +41,6 @@ set(PLATFORM_SOURCES
   platform/display_layout.cpp
   platform/display_memory.h
   platform/display_memory.cpp
+  platform/display_keeping.h
+  platform/display_keeping.cpp
 )

@@ -74,6 +74,48 @@ TEST(DisplayLayout, ThePrimaryScreenIsItsOutputsNotTheWholeScreen) {
   }
 }
 
+TEST(DisplayLayout, DisplaysAtThePrimarysEdgesMoveWithIt) {
+  // The primary back from 1600 x 900 to 1920 x 1080 (`after` as the system
+  // left it, the others where they were); where each other display ends.
+  struct Case {
+    const char* what;
+    CrtcSetting other;  // before, beside the 1600 x 900 primary
+    long x, y;          // its place wanted after
+  };
+  const auto at = [](long x, long y) {
+    CrtcSetting c = crtc(2, 12, k1920, x);
+    c.y = y;
+    return c;
+  };
+  const Case cases[] = {
+      {"switched on at the right edge", at(1600, 0), 1920, 0},
+      {"at the right edge, lower down", at(1600, 300), 1920, 300},
+      {"at the bottom edge", at(0, 900), 0, 1080},
+      {"at the bottom-right corner", at(1600, 900), 1920, 1080},
+      {"at the left: the primary's left edge stays", at(-1920, 0), -1920, 0},
+      {"with a gap: not beside the primary", at(2000, 0), 2000, 0},
+  };
+  for (const auto& c : cases) {
+    DisplayLayout before{.primary = 11,
+                         .crtcs = {crtc(1, 11, k1600, 0), c.other}};
+    DisplayLayout after = before;
+    after.crtcs[0] = crtc(1, 11, k1920, 0);
+    const DisplayLayout moved =
+        platform::with_neighbours_at_primary_edges(before, after);
+    EXPECT_EQ(moved.crtcs[0], after.crtcs[0]) << c.what;
+    EXPECT_EQ(moved.crtcs[1].x, c.x) << c.what;
+    EXPECT_EQ(moved.crtcs[1].y, c.y) << c.what;
+    EXPECT_EQ(moved.screen, platform::screen_needed(moved)) << c.what;
+  }
+  // A display the primary itself did not change is left alone, and so is a
+  // layout whose primary is another display now.
+  const DisplayLayout same = two_outputs(k1920);
+  EXPECT_EQ(platform::with_neighbours_at_primary_edges(same, same), same);
+  EXPECT_EQ(platform::with_neighbours_at_primary_edges(two_outputs(k1600, 12),
+                                                       two_outputs(k1920, 11)),
+            two_outputs(k1920, 11));
+}
+
 TEST(DisplayMemory, EachRequestKeepsRestoresForgetsOrDrops) {
   struct Case {
     const char* what;

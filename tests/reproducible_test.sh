@@ -23,10 +23,7 @@
 #        reproducible_test.sh windows SOURCE BUILD DEPS TOOLCHAIN [BUILD_TYPE]
 #        reproducible_test.sh web SOURCE BUILD DEPS TOOLCHAIN
 set -euo pipefail
-kind=$1
-source_dir=$(cd "$2" && pwd)
-build=$(cd "$3" && pwd)
-jobs=$(nproc)
+source "$(dirname "$0")/support/tree_build.sh"
 scratch=$build/reproducible
 first=$scratch/first
 tree=$scratch/tree
@@ -34,55 +31,7 @@ second=$scratch/second-build-elsewhere
 rm -rf "$scratch"
 mkdir -p "$scratch"
 
-case $kind in
-  linux)
-    build_type=${4:-}
-    configure=(-DCMAKE_BUILD_TYPE="$build_type")
-    deliverables=('parallel-lab_*.deb')
-    ;;
-  windows)
-    deps=$(cd "$4" && pwd)
-    toolchain=$(basename "$5")  # the calling build's, from the tree built
-    build_type=${6:-}
-    configure=(--toolchain "$source_dir/cmake/$toolchain"
-      -DCMAKE_BUILD_TYPE="$build_type" -DLAB_WINDOWS_DEPS="$deps")
-    deliverables=(parallel_lab.exe 'parallel_lab-*-win*.zip')
-    # The MSI package comes with the 32-bit build alone.
-    [ "$toolchain" = mingw-w64-x86_64.cmake ] || deliverables+=('parallel_lab-*.msi')
-    ;;
-  web)
-    deps=$(cd "$4" && pwd)
-    configure=(--toolchain "$5" -DCMAKE_BUILD_TYPE=Release -DLAB_WEB_DEPS="$deps")
-    deliverables=(parallel_lab.html 'parallel_lab-*-scorm12.zip' 'parallel_lab-*-scorm2004.zip')
-    ;;
-  *)
-    echo "usage: $0 linux SOURCE BUILD [BUILD_TYPE] | windows SOURCE BUILD DEPS TOOLCHAIN [BUILD_TYPE]" \
-      "| web SOURCE BUILD DEPS TOOLCHAIN" >&2
-    exit 2
-    ;;
-esac
-
-deliver() {  # source tree, build folder: configure, build, pack the .deb
-  local from=$1 dir=$2
-  cmake -S "$from" -B "$dir" -G Ninja "${configure[@]}" \
-    -DLAB_BUILD_TESTS=OFF -DLAB_BUILD_TOOLS=OFF -DLAB_BUILD_BENCHMARKS=OFF \
-    >"$dir.log" 2>&1 &&
-    cmake --build "$dir" -j "$jobs" >>"$dir.log" 2>&1 &&
-    if [ "$kind" = linux ]; then
-      (cd "$dir" && cpack -B "$dir" >>"$dir.log" 2>&1)
-    fi ||
-    { cat "$dir.log" >&2; echo "reproducible_test: the build in $dir failed" >&2; exit 1; }
-}
-
-# The copy: the files git lists (tracked, and untracked but not ignored),
-# or, outside git, everything but build folders.
-mkdir -p "$tree"
-if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  (cd "$source_dir" && git ls-files -co --exclude-standard -z |
-    tar --null --ignore-failed-read -T - -cf -) | tar -xmf - -C "$tree"
-else
-  tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -xmf - -C "$tree"
-fi
+copy_tree "$tree"
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || true)}
 
 start=$(date +%s)

@@ -5,11 +5,13 @@
 # set for Windows XP, as the Windows tree builds it (warnings are errors),
 # the resource script is compiled with its windres, and the application
 # manifest it carries is read back for the identity and the one dependency
-# Windows looks for.
-# Usage: windows_compile_test.sh SOURCE_ROOT FILE... (.cpp sources, one .rc)
+# Windows looks for. The version header and the manifest are made from
+# their .in files with VERSION, as the Windows build makes them.
+# Usage: windows_compile_test.sh SOURCE_ROOT VERSION FILE... (.cpp sources, one .rc)
 set -euo pipefail
 root=$1
-shift
+version=$2
+shift 2
 cxx=i686-w64-mingw32-g++-win32
 windres=i686-w64-mingw32-windres
 source "$(dirname "$0")/support/checks.sh" windows_compile_test "$cxx" "$windres" xmllint
@@ -26,7 +28,15 @@ for file in "$@"; do
 done
 
 [ -n "$rc" ] || { echo "windows_compile_test: no resource script given" >&2; exit 1; }
-if "$windres" -O coff -i "$root/$rc" -o "$scratch/resources.o"; then
+generated=$scratch/generated
+mkdir -p "$generated"
+IFS=. read -r major minor patch <<<"$version"
+for template in lab_version.h app.manifest; do
+  sed -e "s/@PROJECT_VERSION@/$version/g" -e "s/@PROJECT_VERSION_MAJOR@/$major/g" \
+    -e "s/@PROJECT_VERSION_MINOR@/$minor/g" -e "s/@PROJECT_VERSION_PATCH@/$patch/g" \
+    "$(dirname "$root/$rc")/$template.in" >"$generated/$template"
+done
+if "$windres" -O coff -I "$generated" -i "$root/$rc" -o "$scratch/resources.o"; then
   dump=$("$windres" -i "$scratch/resources.o" -O rc)
   # The icon group and the manifest (type 24) under id 1, as the loader wants.
   grep -A2 'Type: group icon' <<<"$dump" | grep -q 'Name: 1\.' || fail "$rc: no icon group 1"
@@ -35,7 +45,7 @@ else
   fail "$rc does not compile"
 fi
 
-manifest=$(dirname "$root/$rc")/app.manifest
+manifest=$generated/app.manifest
 xml() { xmllint --xpath "$1" "$manifest"; }
 ns_path() {  # element names -> an xpath that ignores the namespace
   local path=
@@ -45,7 +55,7 @@ ns_path() {  # element names -> an xpath that ignores the namespace
 if xmllint --noout "$manifest"; then
   self=$(ns_path assembly assemblyIdentity)
   [ "$(xml "string($self/@type)")" = win32 ] || fail "manifest: identity type"
-  [ "$(xml "string($self/@version)")" = 1.0.0.0 ] || fail "manifest: identity version"
+  [ "$(xml "string($self/@version)")" = "$version.0" ] || fail "manifest: identity version"
   [ "$(xml "string($self/@processorArchitecture)")" = '*' ] || fail "manifest: processor"
   deps=$(ns_path assembly dependency dependentAssembly assemblyIdentity)
   [ "$(xml "count($deps)")" = 1 ] || fail "manifest: not exactly one dependency"

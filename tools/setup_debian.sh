@@ -50,6 +50,9 @@ test_packages=(
   # The MSI package for administrators: wixl builds it from WiX XML,
   # msitools' msiinfo and msidump read it back in its tests.
   wixl msitools
+  # Authenticode signatures on the .exe and the .msi (tools/windows/sign.sh)
+  # and the throw-away certificate of their test.
+  osslsigncode openssl
   # The browsers the web page is tested in (driven by puppeteer-core from
   # npm, with the machine's node and npm).
   chromium firefox-esr

@@ -11,6 +11,7 @@
 #include "platform/std_controls.h"
 #include "platform/text_layout.h"
 #include "platform/win32/device_scale.h"
+#include "platform/win32/fitted_font.h"
 #include "platform/win32/peer.h"
 
 namespace platform {
@@ -78,8 +79,7 @@ void make_window(TControl& control, const wchar_t* window_class, DWORD style,
   place_window(control, p.hwnd);
   place_at_bounds(p.hwnd, p.bounds);
   SendMessageW(p.hwnd, WM_SETFONT,
-               reinterpret_cast<WPARAM>(device_font_handle(control.Font())),
-               FALSE);
+               reinterpret_cast<WPARAM>(window_font(control)), FALSE);
   if (!text.empty()) SetWindowTextW(p.hwnd, widen(text).c_str());
 }
 
@@ -95,8 +95,7 @@ void rescale_windows(const TWinControl& parent) {
     if (!hwnd) continue;
     place_at_bounds(hwnd, child->peer().bounds);
     SendMessageW(hwnd, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(device_font_handle(child->Font())),
-                 FALSE);
+                 reinterpret_cast<WPARAM>(window_font(*child)), FALSE);
     rescale_windows(static_cast<const TWinControl&>(*child));
   }
 }
@@ -189,8 +188,7 @@ void TControl::SetFont(const TFont& font) {
   // A window gets its font when it is made; a new colour alone needs no
   // new font.
   if (peer_->hwnd) {
-    const auto handle =
-        reinterpret_cast<WPARAM>(platform::device_font_handle(font));
+    const auto handle = reinterpret_cast<WPARAM>(platform::window_font(*this));
     if (static_cast<WPARAM>(SendMessageW(peer_->hwnd, WM_GETFONT, 0, 0)) !=
         handle)
       SendMessageW(peer_->hwnd, WM_SETFONT, handle, FALSE);

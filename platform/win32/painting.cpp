@@ -18,6 +18,7 @@
 #include "platform/forms.h"
 #include "platform/std_controls.h"
 #include "platform/win32/device_scale.h"
+#include "platform/win32/fitted_font.h"
 #include "platform/win32/peer.h"
 #include "platform/win32/scaled_pixels.h"
 
@@ -117,11 +118,11 @@ void draw_label(HDC dc, const TLabel& label, const RECT& bounds) {
   const RECT r = to_device(bounds);
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
-  SelectObject(dc, device_font_handle(label.Font()));
+  const int width = r.right - r.left;
+  SelectObject(dc, label_font(label));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, to_colorref(label.Font().color));
   SetTextAlign(dc, TA_BASELINE | TA_LEFT);
-  const int width = r.right - r.left;
   for (std::size_t i = 0; i < p.lines.size(); ++i) {
     const std::wstring& line = p.lines[i];
     if (line.empty()) continue;
@@ -130,7 +131,8 @@ void draw_label(HDC dc, const TLabel& label, const RECT& bounds) {
     const int n = static_cast<int>(line.size());
     // A line wider than the label as drawn (it fits by its unhinted width,
     // or through the wrap allowance) is condensed to the label's width, as
-    // narrow as the original face set it.
+    // narrow as the original face set it. Shown smaller, the font is
+    // fitted first (fitted_font.h), so that no line needs it.
     std::vector<int> ends(line.size());
     SIZE size{};
     GetTextExtentExPointW(dc, line.data(), n, 0, nullptr, ends.data(), &size);
@@ -176,11 +178,11 @@ void draw_speed_button(HDC dc, HWND hwnd, const TSpeedButton& button,
                      DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
   }
   const int saved = SaveDC(dc);
-  SelectObject(dc, device_font_handle(button.Font()));
+  const std::wstring text = widen(button.Text());
+  SelectObject(dc, speed_button_font(button));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, to_colorref(button.Font().color));
   if (pressed) OffsetRect(&face, 1, 1);
-  const std::wstring text = widen(button.Text());
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &face,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   RestoreDC(dc, saved);

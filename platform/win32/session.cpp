@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's place on a Windows desktop: one copy per desktop (a second
 // start shows the running copy's window and ends), the ends that come from
-// outside the window turned into the form's own close, and the display
-// size the system keeps for the primary display. What the display keeps and
-// when is decided in display_memory.h; here it is only read.
-//
-// The system keeps the desktop's own mode in the registry: a change made
-// with flags 0, as this program makes it, does not overwrite it. So after
-// a run that could not ask for the size back (ended by the task manager, or
-// crashed), the registry's mode is the size before the first change.
+// outside the window turned into the form's own close. The display mode
+// kept across a run's end is display_mode.cpp's.
 #include "platform/win32/session.h"
 
 #include <cwchar>
 
-#include "platform/display_memory.h"
-#include "platform/display_settings.h"
 #include "platform/forms.h"
 #include "platform/win32/peer.h"
-#include "platform/win32/primary_display.h"
 
 namespace {
 
@@ -81,21 +72,4 @@ void platform::end_session(TForm& form, bool ending) {
   if (!ending || Application.MainForm() != &form) return;
   form.Close();
   form.DoDestroy();
-}
-
-std::optional<platform::DisplaySize> platform::system_kept_display_size() {
-  ::DEVMODEA stored{};
-  stored.dmSize = sizeof stored;
-  ::DEVMODEA now{};
-  now.dmSize = sizeof now;
-  const std::string primary = primary_display_name();
-  const char* display = display_name_for_calls(primary);
-  if (!EnumDisplaySettingsA(display, ENUM_REGISTRY_SETTINGS, &stored) ||
-      !EnumDisplaySettingsA(display, ENUM_CURRENT_SETTINGS, &now) ||
-      (stored.dmPelsWidth == now.dmPelsWidth &&
-       stored.dmPelsHeight == now.dmPelsHeight))
-    return std::nullopt;
-  const long values[2] = {static_cast<long>(stored.dmPelsWidth),
-                          static_cast<long>(stored.dmPelsHeight)};
-  return kept_size_from_values(values, 2);
 }

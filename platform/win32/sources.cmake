@@ -13,10 +13,16 @@ set(PLATFORM_WIN32_SOURCES
   platform/win32/input.cpp
   platform/win32/painting.cpp
   platform/win32/fonts.cpp
+  platform/win32/fitted_font.h
+  platform/win32/fitted_font.cpp
   platform/win32/forms.cpp
   platform/win32/accessibility.cpp
   platform/win32/reader_libraries.h
   platform/win32/reader_libraries.cpp
+  platform/win32/desktop_layout.h
+  platform/win32/desktop_layout.cpp
+  platform/win32/kept_mode.h
+  platform/win32/kept_mode.cpp
   platform/win32/display_mode.cpp
   platform/win32/primary_display.h
   platform/win32/primary_display.cpp

@@ -78,6 +78,12 @@ function(lab_web_tests page)
       ${CMAKE_BINARY_DIR} ${LAB_WEB_DEPS} ${CMAKE_TOOLCHAIN_FILE})
   set_tests_properties(web_reproducible PROPERTIES TIMEOUT 900
     ENVIRONMENT "NODE_PATH=/usr/share/nodejs")
+  # The packages built at the next version say that version.
+  add_test(NAME web_version
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/version_test.sh web ${PROJECT_SOURCE_DIR}
+      ${CMAKE_BINARY_DIR} ${LAB_WEB_DEPS} ${CMAKE_TOOLCHAIN_FILE})
+  set_tests_properties(web_version PROPERTIES TIMEOUT 900
+    ENVIRONMENT "NODE_PATH=/usr/share/nodejs")
 endfunction()
 
 if(DEFINED LAB_WEB_PAGE)

@@ -5,14 +5,15 @@
 # that imports only functions XP has (xp_imports.sh), from DLLs every Windows
 # has; with its icon, the manifest asking for Common Controls 6 and saying
 # the program is aware of the desktop's scale, and the version record
-# (Russian product name, 1.0.0);
+# (Russian product name, the build's version);
 # and the zip, holding exactly that executable and the teacher's read-me
 # (UTF-8 with a byte-order mark and CR LF, so Notepad shows it on every
 # Windows).
-# Usage: exe_test.sh PROGRAM.exe ZIP
+# Usage: exe_test.sh PROGRAM.exe ZIP VERSION
 set -euo pipefail
 exe=$1
 zip=$2
+release=$3
 here=$(dirname "$0")
 source "$here/../support/checks.sh" windows_exe_test
 
@@ -57,8 +58,8 @@ dpi_setting() {  # element, namespace
   "PerMonitorV2, PerMonitor" ] || fail "the manifest's dpiAwareness is not PerMonitorV2, PerMonitor"
 [ "$(dpi_setting dpiAware http://schemas.microsoft.com/SMI/2005/WindowsSettings)" = true/pm ] ||
   fail "the manifest's dpiAware (Vista, 7) is not true/pm"
-grep -qx "version 1.0.0.0" <<<"$res" || fail "file version is not 1.0.0.0"
-grep -qx "string ProductVersion=1.0.0" <<<"$res" || fail "product version is not 1.0.0"
+grep -qx "version $release.0" <<<"$res" || fail "file version is not $release.0"
+grep -qx "string ProductVersion=$release" <<<"$res" || fail "product version is not $release"
 grep -qx "string ProductName=Параллельное соединение проводников" <<<"$res" ||
   fail "product name is not the Russian one"
 
@@ -75,7 +76,13 @@ cmp -s "$scratch/parallel_lab.exe" "$exe" || fail "the zip's program is not the 
 readme=$scratch/README.txt
 [ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "read-me without byte-order mark"
 [ "$(grep -c $'\r$' "$readme")" = "$(wc -l <"$readme")" ] || fail "read-me lines do not all end in CR LF"
-for phrase in "parallel_lab.exe" "Ничего не устанавливается" "Windows XP" "1600 × 900" "прежний размер"; do
+# What a teacher must be told: the exit rules as they are, the window shown
+# smaller on small screens, the MSI not in the zip, the warning about an
+# unknown publisher, and the way back from a display left at 1600 × 900.
+for phrase in "parallel_lab.exe" "Ничего не устанавливается" "Windows XP" "1600 × 900" \
+  "режим, что был при запуске" "Esc закрывает программу, только пока фокус у самого окна" \
+  "окно показывается" "уменьшенным" "Этого пакета" "в архиве нет" "скачивается отдельно" \
+  "НЕИЗВЕСТНЫЙ ИЗДАТЕЛЬ" "Выполнить в любом случае" "Запустите программу ещё раз"; do
   grep -q "$phrase" "$readme" || fail "read-me does not say \"$phrase\""
 done
 

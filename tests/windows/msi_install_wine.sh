@@ -32,7 +32,8 @@ program=$3
 set_texts=$4
 publisher=$5
 version=$6
-readme=$source_dir/resources/windows/README.txt
+# The read-me the build made for the package (cmake/windows.cmake).
+readme=$build/windows/README.txt
 icon=$source_dir/resources/icon.ico
 name="Параллельное соединение проводников"
 folder='C:\Program Files (x86)\parallel_lab'
@@ -73,7 +74,7 @@ newer=$prefix_build/parallel_lab-$newer_version.msi
 cmake -DMSI="$newer" -DSTAGE="$prefix_build/stage" -DSOURCE_DIR="$source_dir" \
   -DBUILD_DIR="$prefix_build" -DVERSION="$newer_version" \
   -DUPGRADE_CODE="$(package_property "$package" UpgradeCode | tr -d '{}')" \
-  -DPUBLISHER="$publisher" -DPROGRAM="$program" -DSET_TEXTS="$set_texts" \
+  -DPUBLISHER="$publisher" -DPROGRAM="$program" -DREADME="$readme" -DSET_TEXTS="$set_texts" \
   -P "$source_dir/cmake/windows_msi_pack.cmake" >"$SCRATCH/newer.log" 2>&1 ||
   { cat "$SCRATCH/newer.log" >&2; fail "the $newer_version package could not be made"; }
 newer_code=$(package_property "$newer" ProductCode)
@@ -124,7 +125,7 @@ msiexec "the install" /i "$package" install.log
 installed=$drive/${folder#C:\\}
 installed=${installed//\\//}
 cmp "$program" "$installed/parallel_lab.exe" || fail "the installed program is not the built one"
-cmp "$readme" "$installed/README.txt" || fail "the installed read-me is not the tree's"
+cmp "$readme" "$installed/README.txt" || fail "the installed read-me is not the build's"
 files >"$SCRATCH/files-installed"
 comm -13 "$SCRATCH/files-before" "$SCRATCH/files-installed" >"$SCRATCH/files-new"
 note "new files: $(tr '\n' ';' <"$SCRATCH/files-new")"

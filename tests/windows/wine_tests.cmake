@@ -45,13 +45,24 @@ wine_test_properties(picture_pixels_test)
 # The executable as delivered: imports, size, resources, and the zip.
 add_test(NAME windows_exe_test
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/exe_test.sh
-    $<TARGET_FILE:parallel_lab> ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_ZIP})
+    $<TARGET_FILE:parallel_lab> ${CMAKE_BINARY_DIR}/${LAB_WINDOWS_ZIP} ${PROJECT_VERSION})
 # The executable and the zip built twice, once from a copy of the tree
 # (with this tree's Windows libraries), byte for byte the same.
 add_test(NAME reproducible_test
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/reproducible_test.sh windows ${PROJECT_SOURCE_DIR}
     ${CMAKE_BINARY_DIR} ${LAB_WINDOWS_DEPS} ${CMAKE_TOOLCHAIN_FILE} ${CMAKE_BUILD_TYPE})
 set_tests_properties(reproducible_test PROPERTIES TIMEOUT 900)
+# The executable, the zip and the MSI built from a copy at the next version
+# say that version alone.
+add_test(NAME version_test
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/version_test.sh windows ${PROJECT_SOURCE_DIR}
+    ${CMAKE_BINARY_DIR} ${LAB_WINDOWS_DEPS} ${CMAKE_TOOLCHAIN_FILE} ${CMAKE_BUILD_TYPE})
+set_tests_properties(version_test PROPERTIES TIMEOUT 900)
+# A build given a throw-away certificate signs the executable and the MSI.
+add_test(NAME signing_test
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/signing_test.sh windows ${PROJECT_SOURCE_DIR}
+    ${CMAKE_BINARY_DIR} ${LAB_WINDOWS_DEPS} ${CMAKE_TOOLCHAIN_FILE} ${CMAKE_BUILD_TYPE})
+set_tests_properties(signing_test PROPERTIES TIMEOUT 900)
 
 # The program under Wine on real X servers: the same scripts as the Linux
 # tree's X tests, given a starter that runs the .exe in this folder's prefix
@@ -101,6 +112,11 @@ wine_x11_test(display_mode_wine_two_outputs display_mode_test.sh xorg-two
   ${LAB_WINE_PROGRAM} "${LAB_LINUX_BUILD}/tests/send_close_request")
 set_tests_properties(display_mode_wine_two_outputs PROPERTIES ENVIRONMENT
   "CLIENT_SIZE=1584x765;LEFT_PRIMARY_RUNNING=screen 3520x1080\\; DUMMY0 primary 1600x900+0+0\\; DUMMY1 1920x1080+1600+0\\;")
+# A projector switched on beside the primary while the program runs is at
+# the primary's new edge after the close.
+add_test(NAME projector_wine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/projector_wine.sh ${LAB_WINE_PROGRAM})
+wine_test_properties(projector_wine)
 # On Xvfb, Wine's ChangeDisplaySettingsA refuses every size: the program goes
 # on at the screen's own.
 wine_x11_test(display_mode_wine_xvfb display_mode_test.sh xvfb
@@ -152,6 +168,15 @@ wine_window_test(window_fit_wine windows/window_fit_wine.cpp
   windows/real_input.h windows/shown_window.h)
 set_tests_properties(window_layout_wine_1024 window_fit_wine PROPERTIES
   ENVIRONMENT X_SERVER_SIZE=1024x768)
+# Every text whole in the window shown at half its size (800 × 600) and at
+# 0.64 (1024 × 768).
+wine_window_test(text_fit_wine windows/text_fit_wine.cpp windows/shown_window.h)
+set_tests_properties(text_fit_wine PROPERTIES ENVIRONMENT X_SERVER_SIZE=800x600)
+add_test(NAME text_fit_wine_1024
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/on_x_server.sh
+    ${WINE_RUN} $<TARGET_FILE:text_fit_wine>)
+wine_test_properties(text_fit_wine_1024)
+set_tests_properties(text_fit_wine_1024 PROPERTIES ENVIRONMENT X_SERVER_SIZE=1024x768)
 # The old library's key rules with real input (SendInput).
 wine_window_test(keys_wine_test windows/keys_wine_test.cpp
   windows/real_input.h windows/shown_window.h)
@@ -189,12 +214,14 @@ add_test(NAME bench_pictures_wine
     ${LAB_WINE_PROGRAM} ${PROJECT_SOURCE_DIR}/docs/screens)
 wine_test_properties(bench_pictures_wine)
 
-# One Wine session on Xorg with the dummy driver: a second copy, kill -9,
-# taskkill /f, taskkill and the session's end, each with the display size
-# after it.
+# One Wine session on Xorg with the dummy driver: a mode set by hand and
+# not stored, a second copy, kill -9, taskkill /f, taskkill, the session's
+# end and Wine's own end (wineserver -k), each with the display after it.
+add_executable(set_display_mode windows/set_display_mode.cpp)
+target_compile_options(set_display_mode PRIVATE ${LAB_WARNINGS})
 add_test(NAME session_wine
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_wine_test.sh
-    ${CMAKE_BINARY_DIR} $<TARGET_FILE:parallel_lab>)
+    ${CMAKE_BINARY_DIR} $<TARGET_FILE:parallel_lab> $<TARGET_FILE:set_display_mode>)
 wine_test_properties(session_wine)
 # On a 1024 × 768 Xvfb the window is shown smaller, centred on the screen.
 add_test(NAME first_place_wine

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program on Debian: installs what is missing, cross-builds
 # the libraries it links (build_deps.sh), then parallel_lab.exe, the zip
-# for schools, parallel_lab-1.0.0-win32.zip, and the MSI package for
-# administrators, parallel_lab-1.0.0.msi (whose build runs a tool under
-# Wine), in the build folder (build-win unless given). The program is 32-bit, for Windows XP SP3 and later, so the
+# for schools, parallel_lab-VERSION-win32.zip, and the MSI package for
+# administrators, parallel_lab-VERSION.msi (whose build runs a tool under
+# Wine), in the build folder (build-win unless given), VERSION being
+# CMake's project(VERSION). The program is 32-bit, for Windows XP SP3 and later, so the
 # one executable starts on 32-bit and 64-bit Windows alike. Further
 # arguments go to CMake (the test command turns the tests on with them).
 # Usage: tools/windows/build.sh [BUILD] [CMAKE-ARGUMENT...]
@@ -25,5 +26,7 @@ tools/windows/build_deps.sh "$build/deps" i686-w64-mingw32
 cmake -S . -B "$build" -G Ninja --toolchain "$toolchain" \
   -DCMAKE_BUILD_TYPE=Release -DLAB_BUILD_TESTS=OFF "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"
-echo "Windows program: $build/parallel_lab.exe, for schools: $build/parallel_lab-1.0.0-win32.zip," \
-  "for administrators: $build/parallel_lab-1.0.0.msi"
+# The names the build gave them (cmake/windows.cmake).
+{ read -r zip; read -r msi; } <"$build/windows_deliverables.txt"
+echo "Windows program: $build/parallel_lab.exe, for schools: $build/$zip," \
+  "for administrators: $build/$msi"

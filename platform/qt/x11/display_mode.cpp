@@ -5,8 +5,8 @@
 // display (kept_layout.h) until a request for that size puts it back whole
 // — every output's mode, place and rotation, and the primary — so that it
 // outlives a run that ends without asking for it; a kept layout the display
-// no longer matches is dropped (display_memory.h).
-#include "platform/display_memory.h"
+// no longer matches is dropped (display_keeping.h orders the steps).
+#include "platform/display_keeping.h"
 #include "platform/display_settings.h"
 #include "platform/qt/x11/connection.h"
 #include "platform/qt/x11/kept_layout.h"
@@ -17,30 +17,34 @@ namespace {
 // The record, its fields and the answers, by Windows' names.
 using namespace platform;
 
-LONG change_primary_size(Display* display, XErrorTrap& trap,
-                         DisplaySize wanted) {
-  const std::optional<DisplayLayout> now = read_display_layout(display);
-  if (!now) return DISP_CHANGE_FAILED;
-  const std::optional<KeptLayout> kept = read_kept_layout(display);
-  const LayoutStep step = layout_step(kept, *now, wanted);
-  if (step.drop) forget_kept_layout(display);
-  std::optional<DisplayLayout> target =
-      step.restore ? kept->before
-                   : layout_with_primary_size(display, *now, wanted);
-  if (!target) return DISP_CHANGE_BADMODE;
-  if (step.keep) write_kept_layout(display, *step.keep);
-  bool done = apply_display_layout(display, trap, *now, *target);
-  if (!done && step.restore) {
-    // The layout before cannot come back whole (an output or a mode has
-    // gone since): the primary screen's size at least.
-    const auto after = read_display_layout(display);
-    target = after ? layout_with_primary_size(display, *after, wanted)
-                   : std::nullopt;
-    done = target && apply_display_layout(display, trap, *after, *target);
+// The display's layout and the record on its root window, through one of
+// the layer's connections.
+class RandrKeeper final : public DisplayKeeper {
+ public:
+  RandrKeeper(Display* display, XErrorTrap& trap)
+      : display_(display), trap_(trap) {}
+  std::optional<DisplayLayout> read_layout() override {
+    return read_display_layout(display_);
   }
-  if (done && step.forget) forget_kept_layout(display);
-  return done ? DISP_CHANGE_SUCCESSFUL : DISP_CHANGE_FAILED;
-}
+  std::optional<KeptLayout> read_kept(const DisplayLayout&) override {
+    return read_kept_layout(display_);
+  }
+  void write_kept(const KeptLayout& kept) override {
+    write_kept_layout(display_, kept);
+  }
+  void forget_kept() override { forget_kept_layout(display_); }
+  std::optional<DisplayLayout> with_primary_size(const DisplayLayout& now,
+                                                 DisplaySize wanted) override {
+    return layout_with_primary_size(display_, now, wanted);
+  }
+  bool apply(const DisplayLayout& now, const DisplayLayout& target) override {
+    return apply_display_layout(display_, trap_, now, target);
+  }
+
+ private:
+  Display* display_;
+  XErrorTrap& trap_;
+};
 
 }  // namespace
 
@@ -50,8 +54,9 @@ platform::LONG platform::system_change_display(const DEVMODEA& mode, DWORD) {
   XErrorTrap trap;
   Display* display = open_x_connection();
   if (!display) return DISP_CHANGE_FAILED;
+  RandrKeeper keeper(display, trap);
   const LONG result =
-      change_primary_size(display, trap, {mode.dmPelsWidth, mode.dmPelsHeight});
+      change_primary_size(keeper, {mode.dmPelsWidth, mode.dmPelsHeight});
   XCloseDisplay(display);
   return result;
 }
@@ -60,14 +65,8 @@ std::optional<platform::DisplaySize> platform::system_kept_display_size() {
   XErrorTrap trap;
   Display* display = open_x_connection();
   if (!display) return std::nullopt;
-  std::optional<DisplaySize> size;
-  if (const auto kept = read_kept_layout(display)) {
-    const auto now = read_display_layout(display);
-    if (now && kept_layout_holds(*kept, primary_size(*now)))
-      size = primary_size(kept->before);
-    else
-      forget_kept_layout(display);
-  }
+  RandrKeeper keeper(display, trap);
+  std::optional<DisplaySize> size = kept_primary_size(keeper);
   if (trap.Failed(display)) size.reset();
   XCloseDisplay(display);
   return size;
