@@ -14,7 +14,7 @@
 // which may change or discard it, and then the typing limit; a paste is cut
 // to what the limit leaves; text the program sets is never cut.
 
-/* global Module, LabPlatform, UTF8ToString, addRunDependency, removeRunDependency */
+/* global Module, LabPlatform, LabStart, UTF8ToString, addRunDependency, removeRunDependency */
 
 var Lab = {
   elements: [],  // by the program's element number
@@ -37,6 +37,8 @@ var Lab = {
       el.tabIndex = -1;
       el.setAttribute('role', 'dialog');
       el.style.display = 'none';
+      if (window.CSS && CSS.supports && CSS.supports('overflow', 'clip')) el.dataset.clip = '';
+      else Lab.keepUnscrolled(el);
       Lab.windowElement = el;
       Lab.listenWindow(el);
       document.body.appendChild(el);
@@ -209,7 +211,7 @@ var Lab = {
     el.addEventListener('beforeinput', function (e) {
       var type = e.inputType || '';
       if (type === 'insertCompositionText') return;  // judged when it ends
-      if (type.indexOf('insert') !== 0) return;       // deleting, undo: as is
+      if (type.indexOf('insert') !== 0) return;       // deleting, undo: see 'input'
       if (!e.cancelable) return;                      // judged by 'input'
       e.preventDefault();
       if (type === 'insertFromDrop') return;
@@ -233,11 +235,13 @@ var Lab = {
       Lab.insert(el, id, e.data || '', false);
     });
     // Changes the browser made without asking (an insertion that could not
-    // be cancelled): taken back, and what they inserted typed in turn.
+    // be cancelled, undo and redo, autofill, a spelling fix): taken back,
+    // and what they inserted typed in turn, through the key handler and
+    // the limit. Only deleting stands as the browser did it.
     el.addEventListener('input', function (e) {
       if (state.composing || el.value === state.text) return;
       var type = e.inputType || '';
-      if (type.indexOf('insert') !== 0) {
+      if (type.indexOf('delete') === 0) {
         state.text = el.value;
         return;
       }
@@ -437,14 +441,71 @@ var Lab = {
     return Lab.context(font).measureText(text).width;
   },
 
+  // The font's ascent and descent in pixels: as the browser measures them,
+  // or, where it does not (Firefox before 116, Chrome before 87), from the
+  // face's own tables as the page carries them (its "lab-face-metrics", per
+  // em), rounded up to whole pixels as Firefox rounds its own.
   fontMetrics: function (font) {
     var m = Lab.context(font).measureText('Hg');
-    return [m.fontBoundingBoxAscent, m.fontBoundingBoxDescent];
+    if (typeof m.fontBoundingBoxAscent === 'number' &&
+        typeof m.fontBoundingBoxDescent === 'number') {
+      return [m.fontBoundingBoxAscent, m.fontBoundingBoxDescent];
+    }
+    var size = parseFloat(/([\d.]+)px/.exec(font)[1]);
+    var face = Lab.faceMetrics()[/"Lab Serif"/.test(font) ? 'Lab Serif' : 'Lab Sans'];
+    return [Math.ceil(face[0] * size), Math.ceil(face[1] * size)];
   },
 
+  faceMetrics: function () {
+    if (!Lab.faces) {
+      Lab.faces = {};
+      var meta = document.querySelector('meta[name="lab-face-metrics"]');
+      var rows = meta ? meta.content.split(';') : [];
+      for (var i = 0; i < rows.length; i++) {
+        var m = /^\s*(.*\S)\s+([\d.]+)\s+([\d.]+)\s*$/.exec(rows[i]);
+        if (m) Lab.faces[m[1]] = [Number(m[2]), Number(m[3])];
+      }
+    }
+    return Lab.faces;
+  },
+
+  // The viewport in CSS pixels, and how far the user has zoomed the page
+  // since it opened (the device pixels per CSS pixel against those at the
+  // start: a desktop browser's zoom changes them, a phone's pinch does not).
   viewport: function () {
+    if (!Lab.startRatio) Lab.startRatio = window.devicePixelRatio || 1;
     return [document.documentElement.clientWidth || window.innerWidth,
-            document.documentElement.clientHeight || window.innerHeight];
+            document.documentElement.clientHeight || window.innerHeight,
+            (window.devicePixelRatio || 1) / Lab.startRatio];
+  },
+
+  // Where the browser has no "overflow: clip", an element that clips its
+  // content is "overflow: hidden", which the browser scrolls to show a
+  // focused field or a found word: every such scroll is undone at once.
+  keepUnscrolled: function (el) {
+    el.addEventListener('scroll', function (e) {
+      var t = e.target;
+      if (t.scrollTop || t.scrollLeft) {
+        t.scrollTop = 0;
+        t.scrollLeft = 0;
+      }
+    }, true);
+  },
+
+  // A phone held upright: one line under the window suggests turning it.
+  turnHint: function (on, top) {
+    var line = document.getElementById('lab-turn');
+    if (!on) {
+      if (line) line.parentNode.removeChild(line);
+      return;
+    }
+    if (!line) {
+      line = document.createElement('p');
+      line.id = 'lab-turn';
+      line.textContent = 'Поверните телефон горизонтально: окно работы станет крупнее.';
+      document.body.appendChild(line);
+    }
+    line.style.top = top + 'px';
   },
 
   // The window at its fit scale, its corner at whole pixels so pictures
@@ -459,7 +520,7 @@ var Lab = {
     // and one-pixel lines stay one screen pixel wide.
     if (scale < 1) Lab.windowElement.dataset.scaled = '';
     else delete Lab.windowElement.dataset.scaled;
-    s.setProperty('--lab-line', scale < 1 ? Math.ceil(1 / scale) + 'px' : '1px');
+    s.setProperty('--lab-line', scale < 1 ? (1 / scale).toFixed(4) + 'px' : '1px');
   },
 
   // Once the next frame is drawn (the first task after its animation
@@ -471,6 +532,7 @@ var Lab = {
   },
 
   shown: function () {
+    LabStart.started();
     LabPlatform.start();
     window.labState = 'running';
   },
@@ -481,24 +543,35 @@ var Lab = {
     line.id = 'lab-ended';
     line.textContent = 'Работа окончена. Чтобы начать её снова, обновите страницу.';
     document.body.appendChild(line);
+    Lab.turnHint(false);
     LabPlatform.finish();
     window.labState = 'ended';
   },
 };
 
-window.labState = 'starting';
-
-// The program's WebAssembly, compiled by the page's head while the page
-// was read: instantiated once compiled.
+// The program's WebAssembly, compiled while the page was read: instantiated
+// once compiled. From then on the page's scripts are held to the policy
+// made from their hashes (the page's "lab-script-policy"): nothing else
+// runs, nothing is evaluated, and no more WebAssembly is compiled.
 Module.instantiateWasm = function (imports, receive) {
   window.labProgram.then(function (module) {
     return WebAssembly.instantiate(module, imports);
   }).then(function (instance) {
+    Lab.holdScripts();
     receive(instance);
   }, function (error) {
-    console.error('the program could not start: ' + error);
+    LabStart.wasmFailed(error);
   });
   return {};
+};
+
+Lab.holdScripts = function () {
+  var rule = document.querySelector('meta[name="lab-script-policy"]');
+  if (!rule) return;
+  var policy = document.createElement('meta');
+  policy.httpEquiv = 'Content-Security-Policy';
+  policy.content = rule.content;
+  document.head.appendChild(policy);
 };
 
 // The faces are in the page; the program starts once the browser has them,
@@ -526,6 +599,12 @@ document.addEventListener('mousedown', function (e) {
 window.addEventListener('resize', function () {
   if (Lab.windowElement) Module._lab_viewport_changed();
 });
-window.addEventListener('pagehide', function () {
-  if (Lab.windowElement) Module._lab_page_closing();
+// A page left for good ends the program. A page the browser may keep and
+// show again (its back/forward cache) goes on where the pupil left it when
+// shown again; the learning platform's session is ended all the same, once,
+// since the browser may also drop the page without a word.
+window.addEventListener('pagehide', function (e) {
+  if (!Lab.windowElement) return;
+  if (e.persisted) LabPlatform.finish();
+  else Module._lab_page_closing();
 });

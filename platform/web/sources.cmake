@@ -19,6 +19,8 @@ set(PLATFORM_WEB_SCRIPTS
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/library.js
 )
 set(PLATFORM_WEB_PAGE ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page.html)
+# The page's first script, before the program's (tools/web/make_page.py).
+set(PLATFORM_WEB_START ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/start.js)
 # The calls the page makes into the program (input.cpp, forms.cpp); named
 # here so the linker keeps them although no C++ code calls them.
 set(PLATFORM_WEB_EXPORTS _main _malloc _free _lab_click _lab_key_press
