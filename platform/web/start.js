@@ -7,8 +7,9 @@
 // memory, a copy the browser saved ("Сохранить как"). It knows nothing of
 // the program; the page's other scripts tell it how far they got
 // (LabStart.fail, LabStart.started). Where scripts cannot run at all, the
-// page's static line under "Загрузка…" says so by itself; this script hides
-// it at once.
+// page's static line under "Загрузка…" says so by itself; this script, in
+// the page's head, hides it before it is shown (the page's class
+// lab-scripts).
 
 var LabStart = (function () {
   var kLines = {
@@ -41,11 +42,6 @@ var LabStart = (function () {
     return el;
   }
 
-  function hideBlockedLine() {
-    var el = document.getElementById('lab-blocked');
-    if (el) el.parentNode.removeChild(el);
-  }
-
   // The start has failed: the line says why, and what there is of a window
   // goes. A file cut short is said in place of the error it caused.
   function fail(kind, detail) {
@@ -54,8 +50,7 @@ var LabStart = (function () {
     failure = kind;
     window.labState = 'failed';
     window.labFailure = kind;
-    var shown = document.querySelectorAll('#lab-window, #lab-ended, #lab-turn');
-    for (var i = 0; i < shown.length; i++) shown[i].parentNode.removeChild(shown[i]);
+    removeWindow();
     var el = line();
     el.textContent = kLines[kind];
     el.setAttribute('role', 'alert');
@@ -76,13 +71,20 @@ var LabStart = (function () {
     }
   }
 
+  // What there is of a window: the program's, or a saved copy's, which
+  // comes later in the file than this is found out.
+  function removeWindow() {
+    var shown = document.querySelectorAll('#lab-window, #lab-ended, #lab-turn');
+    for (var i = 0; i < shown.length; i++) shown[i].parentNode.removeChild(shown[i]);
+  }
+
   function started() {
     running = true;
     var el = document.getElementById('lab-start');
     if (el && !failure) el.parentNode.removeChild(el);
   }
 
-  hideBlockedLine();
+  document.documentElement.className = 'lab-scripts';
   document.addEventListener('securitypolicyviolation', function (e) {
     if (/eval/.test(e.blockedURI || '') || /eval/.test(e.sample || '')) policyRefused = true;
   });
@@ -98,6 +100,7 @@ var LabStart = (function () {
   // Once the whole file is read, its last element is there.
   window.addEventListener('load', function () {
     if (!document.getElementById('lab-end')) fail('damaged', 'the file ends early');
+    if (failure) removeWindow();
   });
 
   return { fail: fail, wasmFailed: wasmFailed, started: started };

@@ -46,7 +46,9 @@ export function outputDir(test) {
   return dir;
 }
 
-export async function launchBrowser(name = browserName()) {
+// Options: prefs, Firefox's preferences to start it with (its own switches
+// for features, such as an old version's world).
+export async function launchBrowser(name = browserName(), { prefs } = {}) {
   if (!existsSync(kExecutables[name])) throw new SkipTest(`${kExecutables[name]} is not installed`);
   const profile = mkdtempSync(join(tmpdir(), `lab-${name}-`));
   // However the process ends (puppeteer kills its browser at exit).
@@ -62,6 +64,7 @@ export async function launchBrowser(name = browserName()) {
       '--window-size=1600,900'];
   } else {
     options.browser = 'firefox';
+    if (prefs) options.extraPrefsFirefox = prefs;
   }
   let browser;
   try {
@@ -283,12 +286,16 @@ export class Lab {
 
 // Opens the lab page in a new browser (or the one given) and waits for the
 // program to run. Options: viewport {width, height}, offline (Chromium: the
-// network emulated offline before the page loads).
-export async function openLab({ browser, viewport = { width: 1600, height: 900 }, offline = false } = {}) {
+// network emulated offline before the page loads), world (a script run in
+// the page before any of its own, to take away what an older browser
+// lacks), file (another copy of the page).
+export async function openLab({ browser, viewport = { width: 1600, height: 900 }, offline = false,
+  world, file } = {}) {
   const ownBrowser = !browser;
   browser = browser || (await launchBrowser());
   const page = (ownBrowser && (await browser.pages())[0]) || (await browser.newPage());
-  const url = pathToFileURL(labPage()).href;
+  const url = pathToFileURL(file || labPage()).href;
+  if (world) await page.evaluateOnNewDocument(world);
   const lab = new Lab(browser, page, url);
   if (!ownBrowser) lab.close = async () => page.close();
   page.on('console', (m) => {
@@ -316,5 +323,24 @@ export async function openLab({ browser, viewport = { width: 1600, height: 900 }
   }
   await page.setViewport(viewport);
   await lab.reload();
+  return lab;
+}
+
+// A page opened as a pupil would open it, without waiting for the program:
+// for a start that fails. Options: world (as for openLab), javaScript
+// (false: scripts off).
+export async function openAny(browser, url, { world, javaScript = true,
+  viewport = { width: 1600, height: 900 } } = {}) {
+  const page = await browser.newPage();
+  const lab = new Lab(browser, page, url);
+  lab.close = async () => page.close();
+  page.on('console', (m) => {
+    if (m.type() === 'error') lab.consoleErrors.push(m.text());
+  });
+  page.on('pageerror', (e) => lab.pageErrors.push(String(e && e.message ? e.message : e)));
+  if (world) await page.evaluateOnNewDocument(world);
+  if (!javaScript) await page.setJavaScriptEnabled(false);
+  await page.setViewport(viewport);
+  await page.goto(url, { waitUntil: 'load' });
   return lab;
 }

@@ -49,7 +49,10 @@ function(lab_web_tests page)
     "web_pictures|pictures|chromium|120"
     "web_pointer|pointer|chromium|120"
     "web_learning_platform|learning_platform|chromium|300"
-    "web_learning_platform_firefox|learning_platform|firefox|300")
+    "web_learning_platform_firefox|learning_platform|firefox|300"
+    "web_page_file|page_file|chromium|60"
+    "web_start_failures|start_failures|chromium|300"
+    "web_start_failures_firefox|start_failures|firefox|300")
   foreach(row IN LISTS tests)
     string(REPLACE "|" ";" fields "${row}")
     list(GET fields 0 name)
