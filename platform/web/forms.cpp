@@ -46,9 +46,9 @@ void fit_window(const TForm& form) {
       fit_scale(form.ClientWidth(), form.ClientHeight(), {0, 0}, unzoomed);
   const int shown_height =
       static_cast<int>(std::lround(form.ClientHeight() * scale));
-  const Corner at = fit_position(
-      static_cast<int>(std::lround(form.ClientWidth() * scale)), shown_height,
-      ScreenArea{0, 0, width, height});
+  const Corner at =
+      fit_position(static_cast<int>(std::lround(form.ClientWidth() * scale)),
+                   shown_height, ScreenArea{0, 0, width, height});
   lab_page_place(scale, at.left, at.top);
   constexpr int kPhoneWidth = 600;  // CSS pixels: wider is a tablet's
   const bool upright_phone = height > width && width < kPhoneWidth;

@@ -15,6 +15,7 @@ import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { SkipTest } from './checks.mjs';
+import { labWorld } from './worlds.mjs';
 
 // puppeteer-core lives in the build folder (tests/web/install.sh); an ES
 // import does not search NODE_PATH, require does.
@@ -41,7 +42,8 @@ export function browserName() {
 // Where a test leaves its screenshots: LAB_OUTPUT, else beside the page.
 export function outputDir(test) {
   const base = process.env.LAB_OUTPUT || join(dirname(labPage()), 'web_tests', 'output');
-  const dir = join(base, browserName(), test);
+  const world = process.env.LAB_WORLD;
+  const dir = join(base, world ? `${browserName()}-${world}` : browserName(), test);
   mkdirSync(dir, { recursive: true });
   return dir;
 }
@@ -64,7 +66,10 @@ export async function launchBrowser(name = browserName(), { prefs } = {}) {
       '--window-size=1600,900'];
   } else {
     options.browser = 'firefox';
-    if (prefs) options.extraPrefsFirefox = prefs;
+    const world = labWorld();
+    if (prefs || (world && world.prefs)) {
+      options.extraPrefsFirefox = { ...(world && world.prefs), ...prefs };
+    }
   }
   let browser;
   try {
@@ -295,7 +300,7 @@ export async function openLab({ browser, viewport = { width: 1600, height: 900 }
   browser = browser || (await launchBrowser());
   const page = (ownBrowser && (await browser.pages())[0]) || (await browser.newPage());
   const url = pathToFileURL(file || labPage()).href;
-  if (world) await page.evaluateOnNewDocument(world);
+  await enterWorld(page, world);
   const lab = new Lab(browser, page, url);
   if (!ownBrowser) lab.close = async () => page.close();
   page.on('console', (m) => {
@@ -326,6 +331,13 @@ export async function openLab({ browser, viewport = { width: 1600, height: 900 }
   return lab;
 }
 
+// The world LAB_WORLD names, then the test's own, made before the page runs.
+async function enterWorld(page, world) {
+  const older = labWorld();
+  if (older) await page.evaluateOnNewDocument(older.script);
+  if (world) await page.evaluateOnNewDocument(world);
+}
+
 // A page opened as a pupil would open it, without waiting for the program:
 // for a start that fails. Options: world (as for openLab), javaScript
 // (false: scripts off).
@@ -338,7 +350,7 @@ export async function openAny(browser, url, { world, javaScript = true,
     if (m.type() === 'error') lab.consoleErrors.push(m.text());
   });
   page.on('pageerror', (e) => lab.pageErrors.push(String(e && e.message ? e.message : e)));
-  if (world) await page.evaluateOnNewDocument(world);
+  await enterWorld(page, world);
   if (!javaScript) await page.setJavaScriptEnabled(false);
   await page.setViewport(viewport);
   await page.goto(url, { waitUntil: 'load' });

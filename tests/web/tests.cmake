@@ -33,7 +33,7 @@ function(lab_web_tests page)
     COMMAND bash ${LAB_WEB_TESTS_DIR}/install.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(web_tests_modules PROPERTIES FIXTURES_SETUP web_modules TIMEOUT 300)
 
-  # test name | script | browser | time limit in seconds
+  # test name | script | browser | time limit in seconds [| older world]
   set(tests
     "web_layout|layout|chromium|120"
     "web_layout_firefox|layout|firefox|120"
@@ -52,13 +52,26 @@ function(lab_web_tests page)
     "web_learning_platform_firefox|learning_platform|firefox|300"
     "web_page_file|page_file|chromium|60"
     "web_start_failures|start_failures|chromium|300"
-    "web_start_failures_firefox|start_failures|firefox|300")
+    "web_start_failures_firefox|start_failures|firefox|300"
+    # The floor's older browsers, emulated (tests/web/worlds.mjs).
+    "web_layout_firefox115|layout|firefox|120|firefox115"
+    "web_end_to_end_firefox115|end_to_end|firefox|300|firefox115"
+    "web_filter_firefox115|filter|firefox|600|firefox115"
+    "web_layout_safari15|layout|chromium|120|safari15"
+    "web_end_to_end_safari15|end_to_end|chromium|300|safari15"
+    "web_layout_chrome80|layout|chromium|120|chrome80"
+    "web_end_to_end_chrome80|end_to_end|chromium|300|chrome80")
   foreach(row IN LISTS tests)
     string(REPLACE "|" ";" fields "${row}")
     list(GET fields 0 name)
     list(GET fields 1 script)
     list(GET fields 2 browser)
     list(GET fields 3 limit)
+    set(world "")
+    list(LENGTH fields count)
+    if(count GREATER 4)
+      list(GET fields 4 world)
+    endif()
     add_test(NAME ${name}
       COMMAND ${LAB_NODE} ${LAB_WEB_TESTS_DIR}/${script}.test.mjs
       WORKING_DIRECTORY ${modules})
@@ -66,7 +79,7 @@ function(lab_web_tests page)
       FIXTURES_REQUIRED web_modules
       SKIP_RETURN_CODE 77
       TIMEOUT ${limit}
-      ENVIRONMENT "NODE_PATH=${modules}/node_modules;LAB_PAGE=${page};LAB_BROWSER=${browser};LAB_OUTPUT=${modules}/output;LAB_LINUX_BUILD=${LAB_LINUX_BUILD}")
+      ENVIRONMENT "NODE_PATH=${modules}/node_modules;LAB_PAGE=${page};LAB_BROWSER=${browser};LAB_OUTPUT=${modules}/output;LAB_LINUX_BUILD=${LAB_LINUX_BUILD};LAB_WORLD=${world}")
   endforeach()
 
   # The learning platform packages beside the page, as files.
