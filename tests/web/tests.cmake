@@ -53,6 +53,8 @@ function(lab_web_tests page)
     "web_page_file|page_file|chromium|60"
     "web_start_failures|start_failures|chromium|300"
     "web_start_failures_firefox|start_failures|firefox|300"
+    "web_scales|scales|chromium|300"
+    "web_scales_firefox|scales|firefox|300"
     "web_page_life|page_life|chromium|300"
     "web_page_life_firefox|page_life|firefox|300"
     # The floor's older browsers, emulated (tests/web/worlds.mjs).
