@@ -603,8 +603,21 @@ window.addEventListener('resize', function () {
 // show again (its back/forward cache) goes on where the pupil left it when
 // shown again; the learning platform's session is ended all the same, once,
 // since the browser may also drop the page without a word.
+// WebKit empties the fields that ask for no autocompletion when it shows a
+// page from that cache: while the page is there, they do not ask.
 window.addEventListener('pagehide', function (e) {
   if (!Lab.windowElement) return;
-  if (e.persisted) LabPlatform.finish();
-  else Module._lab_page_closing();
+  if (e.persisted) {
+    LabPlatform.finish();
+    Lab.fields.forEach(function (state, el) { el.removeAttribute('autocomplete'); });
+  } else {
+    Module._lab_page_closing();
+  }
+});
+window.addEventListener('pageshow', function (e) {
+  if (!e.persisted) return;
+  Lab.fields.forEach(function (state, el) {
+    el.setAttribute('autocomplete', 'off');
+    if (el.value !== state.text) el.value = state.text;
+  });
 });

@@ -15,6 +15,7 @@ import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { SkipTest } from './checks.mjs';
+import { kDriver, launchWebKit } from './webdriver.mjs';
 import { labWorld } from './worlds.mjs';
 
 // puppeteer-core lives in the build folder (tests/web/install.sh); an ES
@@ -25,6 +26,7 @@ const puppeteer = require('puppeteer-core');
 const kExecutables = {
   chromium: '/usr/bin/chromium',
   firefox: '/usr/bin/firefox-esr',
+  webkit: kDriver,  // WebKitGTK's MiniBrowser through its WebDriver (webdriver.mjs)
 };
 
 export function labPage() {
@@ -35,7 +37,7 @@ export function labPage() {
 
 export function browserName() {
   const name = process.env.LAB_BROWSER || 'chromium';
-  if (!kExecutables[name]) throw new Error(`LAB_BROWSER "${name}": chromium or firefox`);
+  if (!kExecutables[name]) throw new Error(`LAB_BROWSER "${name}": chromium, firefox or webkit`);
   return name;
 }
 
@@ -52,6 +54,10 @@ export function outputDir(test) {
 // for features, such as an old version's world).
 export async function launchBrowser(name = browserName(), { prefs } = {}) {
   if (!existsSync(kExecutables[name])) throw new SkipTest(`${kExecutables[name]} is not installed`);
+  if (name === 'webkit') {
+    if (labWorld()) throw new SkipTest('WebDriver classic cannot change the page\'s world');
+    return launchWebKit();
+  }
   const profile = mkdtempSync(join(tmpdir(), `lab-${name}-`));
   // However the process ends (puppeteer kills its browser at exit).
   process.on('exit', () => rmSync(profile, { recursive: true, force: true }));
@@ -205,6 +211,11 @@ export class Lab {
 
   // A key, or a chord such as "Control+V" / "Shift+Insert".
   async press(chord) {
+    if (chord === 'Shift+Insert' && this.browser.xkey) {
+      // WebKitGTK pastes only for the X server's own key events.
+      await this.browser.xkey('shift+Insert');
+      return;
+    }
     const keys = chord.split('+');
     const key = keys.pop();
     for (const k of keys) await this.page.keyboard.down(k);
@@ -276,6 +287,10 @@ export class Lab {
   // permission; Firefox lets a page write it only just after a real click
   // (the user's activation), so there call it right after one.
   async setClipboard(text) {
+    if (this.browser.setClipboard) {
+      await this.browser.setClipboard(text);
+      return;
+    }
     if (browserName() === 'chromium') {
       await this.page.browserContext().overridePermissions('file://',
         ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);

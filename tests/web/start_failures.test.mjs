@@ -105,6 +105,10 @@ await runTest('start_failures', async (checks, toClose) => {
 
   for (const c of cases) {
     if (c.only && c.only !== browserName()) continue;
+    if (c.world && browserName() === 'webkit') {
+      console.log(`note: ${c.name} not run: WebDriver classic cannot change the page's world first`);
+      continue;
+    }
     const url = c.served ? server.url('/page', { policy: c.served })
       : c.text ? copyOfPage(`${c.name}.html`, c.text) : pathToFileURL(labPage()).href;
     const lab = await openAny(browser, url, { world: c.world, javaScript: c.javaScript });
@@ -122,7 +126,12 @@ await runTest('start_failures', async (checks, toClose) => {
   }
 
   // A slow link: the first bytes already say "Загрузка…"; the rest brings
-  // the window in its place.
+  // the window in its place. (WebDriver classic answers nothing while a
+  // page loads.)
+  if (browserName() === 'webkit') {
+    console.log('note: the slow link not run: WebDriver classic waits for the whole page');
+    return;
+  }
   const slow = await browser.newPage();
   await slow.setViewport({ width: 1600, height: 900 });
   const loaded = slow.goto(server.url('/slow'), { waitUntil: 'load', timeout: 60000 });

@@ -57,6 +57,14 @@ function(lab_web_tests page)
     "web_scales_firefox|scales|firefox|300"
     "web_page_life|page_life|chromium|300"
     "web_page_life_firefox|page_life|firefox|300"
+    # WebKit, Safari's engine (tests/web/webdriver.mjs).
+    "web_end_to_end_webkit|end_to_end|webkit|300"
+    "web_screens_webkit|screens|webkit|300"
+    "web_filter_webkit|filter|webkit|900"
+    "web_random_pupil_webkit|random_pupil|webkit|900"
+    "web_scales_webkit|scales|webkit|300"
+    "web_page_life_webkit|page_life|webkit|300"
+    "web_start_failures_webkit|start_failures|webkit|300"
     # The floor's older browsers, emulated (tests/web/worlds.mjs).
     "web_layout_firefox115|layout|firefox|120|firefox115"
     "web_end_to_end_firefox115|end_to_end|firefox|300|firefox115"
