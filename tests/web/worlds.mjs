@@ -5,7 +5,8 @@
 // switch where it has one. Versions from MDN's browser-compat-data:
 // - fontBoundingBoxAscent/Descent: Chrome 87, Firefox 116, Safari 11.1;
 // - overflow: clip: Chrome 90, Firefox 81, Safari 16;
-// - Uint8Array.fromBase64: Chrome 140, Firefox 133, Safari 18.2.
+// - Uint8Array.fromBase64: Chrome 140, Firefox 133, Safari 18.2;
+// - the beforeinput event: Chrome 60, Firefox 87, Safari 10.1.
 const kNoFontBox = `
   delete TextMetrics.prototype.fontBoundingBoxAscent;
   delete TextMetrics.prototype.fontBoundingBoxDescent;`;
@@ -20,6 +21,16 @@ const kNoClip = `
   })();`;
 const kNoFromBase64 = `
   delete Uint8Array.fromBase64;`;
+// The event still comes; a page in a browser without it never hears it.
+const kNoBeforeInput = `
+  (function () {
+    var listen = EventTarget.prototype.addEventListener;
+    EventTarget.prototype.addEventListener = function (type) {
+      if (type === 'beforeinput') return;
+      return listen.apply(this, arguments);
+    };
+    delete InputEvent.prototype.getTargetRanges;
+  })();`;
 
 export const kWorlds = {
   // ESR 115, the last Firefox for Windows 7, 8 and 8.1.
@@ -28,6 +39,9 @@ export const kWorlds = {
   // iPadOS 15, the last for the iPad Air 2 and mini 4.
   safari15: { script: kNoClip + kNoFromBase64 },
   chrome80: { script: kNoFontBox + kNoClip + kNoFromBase64 },
+  // ESR 78, the oldest of the floor.
+  firefox78: { script: kNoFontBox + kNoClip + kNoFromBase64 + kNoBeforeInput,
+    prefs: { 'dom.textMetrics.fontBoundingBox.enabled': false } },
 };
 
 // The world LAB_WORLD names, or null for today's.
