@@ -117,8 +117,9 @@ await runTest('page_life', async (checks, toClose) => {
   }
 
   // The user's zoom: the viewport's CSS pixels shrink and each holds more
-  // device pixels, as a desktop browser's Ctrl+plus does.
-  if (browserName() === 'chromium') {
+  // device pixels, as a desktop browser's Ctrl+plus does (WebDriver
+  // classic cannot set WebKit's device pixels).
+  if (browserName() !== 'webkit') {
     const lab = await openRunning(browser, server.url('/lab'), { width: 1366, height: 768 });
     const atStart = await lab.windowBox();
     for (const zoom of [1.25, 2, 0.8]) {
@@ -127,7 +128,9 @@ await runTest('page_life', async (checks, toClose) => {
       await lab.settle();
       const w = await lab.windowBox();
       const scrolls = await lab.page.evaluate(() => document.scrollingElement.scrollWidth > innerWidth);
-      checks.expect(Math.abs(w.scale - atStart.scale) < 1e-6 && w.x >= 0 && w.y >= 0 &&
+      // (The same scale but for the viewport's rounding to whole pixels;
+      // refitted, it would be the zoom's share smaller.)
+      checks.expect(Math.abs(w.scale - atStart.scale) < 0.01 && w.x >= 0 && w.y >= 0 &&
         scrolls === (zoom > 1),
       `zoom ${zoom * 100} %: the window ${zoom > 1 ? 'larger on the screen, the page scrolls' : 'smaller'}`,
       JSON.stringify({ start: atStart.scale, now: w.scale, x: w.x, y: w.y, scrolls }));
