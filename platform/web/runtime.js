@@ -10,9 +10,17 @@
 // elements of their own drawn from the program's settings.
 //
 // The fields' typing rules: every character typed, composed or inserted
-// goes first through the program's key handler (Module._lab_key_press),
-// which may change or discard it, and then the typing limit; a paste is cut
-// to what the limit leaves; text the program sets is never cut.
+// (undo and redo, autofill and spelling fixes too) goes first through the
+// program's key handler (Module._lab_key_press), which may change or
+// discard it, and then the typing limit; a paste is cut to what the limit
+// leaves; text the program sets is never cut.
+//
+// Around the window: the viewport and the user's zoom reported for the
+// program's fit, the line for an upright phone, the fallbacks for browsers
+// without fontBoundingBox* or "overflow: clip", and the page's life (left
+// for good, or kept in the browser's back/forward cache and shown again).
+// What the page shows before the program runs, or when it cannot, is
+// start.js's.
 
 /* global Module, LabPlatform, LabStart, UTF8ToString, addRunDependency, removeRunDependency */
 

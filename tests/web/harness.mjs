@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser side of the web tests: starts Chromium (or Firefox through
-// WebDriver BiDi) headless with a fresh profile that is deleted after,
+// WebDriver BiDi, or WebKit through webdriver.mjs) headless with a fresh
+// profile that is deleted after, in an older browser's world where
+// LAB_WORLD names one (worlds.mjs),
 // opens the lab page from file:// with every other request failed and
 // recorded, waits for the program to run, and gives the tests real input
 // (the mouse at a control's on-screen centre, so the window's scale is

@@ -3,7 +3,9 @@
 # puppeteer-core driving Debian's chromium, and firefox-esr for the tests
 # whose outcome depends most on the browser: the text measured for the
 # layout, input into the fields, the whole lab, the screens drawn, the lab
-# inside a learning platform),
+# inside a learning platform; WebKit through its WebDriver, webdriver.mjs,
+# for those WebDriver classic can run; older browsers' worlds emulated,
+# worlds.mjs),
 # registered with CTest when this file is included from the web build. The
 # page is LAB_WEB_PAGE if set, else ${CMAKE_BINARY_DIR}/parallel_lab.html.
 # The tests' Node modules are installed into ${CMAKE_BINARY_DIR}/web_tests
