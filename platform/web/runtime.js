@@ -528,7 +528,9 @@ var Lab = {
     // and one-pixel lines stay one screen pixel wide.
     if (scale < 1) Lab.windowElement.dataset.scaled = '';
     else delete Lab.windowElement.dataset.scaled;
-    s.setProperty('--lab-line', scale < 1 ? (1 / scale).toFixed(4) + 'px' : '1px');
+    // (Whole CSS pixels: a line of exactly one screen pixel at a fraction
+    // of a pixel's offset is dropped by Firefox.)
+    s.setProperty('--lab-line', scale < 1 ? Math.ceil(1 / scale) + 'px' : '1px');
   },
 
   // Once the next frame is drawn (the first task after its animation

@@ -10,6 +10,7 @@ import { join } from 'node:path';
 import { kFields } from './bench_model.mjs';
 import { runTest } from './checks.mjs';
 import { launchBrowser, openLab, outputDir } from './harness.mjs';
+import { decodePng } from './png.mjs';
 
 const kViewports = [[1600, 900], [1366, 768], [1024, 768], [768, 1024], [360, 640]];
 
@@ -61,6 +62,48 @@ async function cutTexts(page) {
   });
 }
 
+// Buttons and fields on the screen with a side whose line is not drawn:
+// within three pixels of the edge, inside, no pixel as dark as a line
+// against the control's own background just inside it (read where no
+// caption is). Controls a few pixels tall (below half size) are too small
+// to read this way.
+async function missingLines(lab) {
+  const boxes = await lab.page.evaluate(() => [...document.querySelectorAll(
+    '#lab-window button, #lab-window input')]
+    .filter((el) => {
+      const r = el.getBoundingClientRect();
+      const at = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      return at && el.contains(at);
+    })
+    .map((el) => {
+      const r = el.getBoundingClientRect();
+      return { name: el.dataset.name, left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    }));
+  const shot = decodePng(await lab.page.screenshot());
+  const light = (x, y) => {
+    const o = (Math.round(y) * shot.width + Math.round(x)) * 4;
+    return (shot.rgba[o] + shot.rgba[o + 1] + shot.rgba[o + 2]) / 3;
+  };
+  const missing = [];
+  for (const b of boxes) {
+    const my = (b.top + b.bottom) / 2;
+    // The background just inside a side, off any text: a quarter in.
+    const inside = light(b.left + 3, b.top + (b.bottom - b.top) / 4);
+    const sides = {
+      top: [0, 1, 2].map((d) => light(b.left + 3, b.top + d)),
+      bottom: [1, 2, 3].map((d) => light(b.left + 3, b.bottom - d)),
+      left: [0, 1, 2].map((d) => light(b.left + d, my)),
+      right: [1, 2, 3].map((d) => light(b.right - d, my)),
+    };
+    for (const [side, values] of Object.entries(sides)) {
+      if (Math.min(...values) > inside - 30) {
+        missing.push(`${b.name} ${side} (${values.map(Math.round)} against ${Math.round(inside)})`);
+      }
+    }
+  }
+  return missing;
+}
+
 await runTest('scales', async (checks, toClose) => {
   const browser = await launchBrowser();
   toClose.push(browser);
@@ -70,6 +113,10 @@ await runTest('scales', async (checks, toClose) => {
     const when = `${width} x ${height} (scale ${(await lab.windowBox()).scale})`;
     await lab.screenshot(join(shots, `${width}x${height}_title.png`));
     checks.equal(await cutTexts(lab.page), [], `${when}, the title page: every caption whole`);
+    const readable = (await lab.windowBox()).scale >= 0.4;
+    if (readable) {
+      checks.equal(await missingLines(lab), [], `${when}, the title page: every button's lines shown`);
+    }
     await lab.click('Btn_exp1');
     await lab.click('Img_klch');
     for (const name of kFields) await lab.enter(name, '9');
@@ -80,6 +127,10 @@ await runTest('scales', async (checks, toClose) => {
       (n) => document.querySelector(`[data-name="${n}"]`).value === 'ошибка'), kFields);
     checks.equal(marked, kFields, `${when}: every field checked wrong shows "ошибка"`);
     checks.equal(await cutTexts(lab.page), [], `${when}, the task page: every caption and "ошибка" whole`);
+    if (readable) {
+      checks.equal(await missingLines(lab), [],
+        `${when}, the task page: every button's and field's lines shown`);
+    }
     await lab.page.screenshot({ path: join(shots, `${width}x${height}_task.png`) });
     checks.clean(lab, when);
     await lab.close();
