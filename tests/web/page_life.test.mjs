@@ -5,8 +5,10 @@
 // context menu does them, autofill) put in nothing that typing could not
 // and nothing past the limit; the user's zoom makes the window larger
 // (the page then scrolls) or smaller; and an upright phone shows, under
-// the small window, the line that suggests turning it. The page is served
-// from localhost, as the cache keeps only pages from a site.
+// the small window, the line that suggests turning it; and once running,
+// the page's scripts are held to its own: no other script runs, no text is
+// evaluated, no WebAssembly compiled. The page is served from localhost,
+// as the cache keeps only pages from a site.
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 
@@ -55,6 +57,28 @@ await runTest('page_life', async (checks, toClose) => {
   // Back and forward: the page shown again from the cache, as it was left.
   {
     const lab = await openRunning(browser, server.url('/lab'));
+    const held = await lab.page.evaluate(async () => {
+      const ran = [];
+      const script = document.createElement('script');
+      script.textContent = 'window.labInjected = true;';
+      document.body.appendChild(script);
+      if (window.labInjected) ran.push('an inserted script');
+      setTimeout('window.labTimer = true', 0);
+      try {
+        await WebAssembly.compile(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]));
+        ran.push('WebAssembly compiled');
+      } catch (e) { /* refused */ }
+      await new Promise((r) => setTimeout(r, 50));
+      if (window.labTimer) ran.push('a timer\'s text');
+      return ran;
+    });
+    // WebKit holds a policy the page adds once running to its scripts and
+    // eval, not to WebAssembly.
+    if (browserName() === 'webkit' && held.includes('WebAssembly compiled')) {
+      console.log('note: WebKit compiles WebAssembly under the policy added once running');
+      held.splice(held.indexOf('WebAssembly compiled'), 1);
+    }
+    checks.equal(held, [], 'running: no other script, no evaluated text, no new WebAssembly');
     await lab.click('Btn_exp1');
     await lab.enter('Edit1', '1,6');
     await lab.page.evaluate(() => { window.labBeforeLeaving = true; });
