@@ -6,7 +6,10 @@
 // - fontBoundingBoxAscent/Descent: Chrome 87, Firefox 116, Safari 11.1;
 // - overflow: clip: Chrome 90, Firefox 81, Safari 16;
 // - Uint8Array.fromBase64: Chrome 140, Firefox 133, Safari 18.2;
-// - the beforeinput event: Chrome 60, Firefox 87, Safari 10.1.
+// - the beforeinput event: Chrome 60, Firefox 87, Safari 10.1;
+// - 'wasm-unsafe-eval': Chrome 97, Safari 16 (before it, they refuse
+//   WebAssembly under any policy that holds scripts without 'unsafe-eval';
+//   Firefox before 102 holds no WebAssembly to a policy).
 const kNoFontBox = `
   delete TextMetrics.prototype.fontBoundingBoxAscent;
   delete TextMetrics.prototype.fontBoundingBoxDescent;`;
@@ -21,6 +24,21 @@ const kNoClip = `
   })();`;
 const kNoFromBase64 = `
   delete Uint8Array.fromBase64;`;
+// WebAssembly refused once the page has a policy for its scripts.
+const kNoWasmUnsafeEval = `
+  (function () {
+    function held() {
+      return !!document.querySelector('meta[http-equiv="Content-Security-Policy" i][content*="script-src"]');
+    }
+    ['compile', 'instantiate'].forEach(function (name) {
+      var call = WebAssembly[name];
+      WebAssembly[name] = function () {
+        if (held()) return Promise.reject(new WebAssembly.CompileError(
+          "WebAssembly refused: 'unsafe-eval' is not an allowed source of script"));
+        return call.apply(WebAssembly, arguments);
+      };
+    });
+  })();`;
 // The event still comes; a page in a browser without it never hears it.
 const kNoBeforeInput = `
   (function () {
@@ -37,8 +55,8 @@ export const kWorlds = {
   firefox115: { script: kNoFontBox + kNoFromBase64,
     prefs: { 'dom.textMetrics.fontBoundingBox.enabled': false } },
   // iPadOS 15, the last for the iPad Air 2 and mini 4.
-  safari15: { script: kNoClip + kNoFromBase64 },
-  chrome80: { script: kNoFontBox + kNoClip + kNoFromBase64 },
+  safari15: { script: kNoClip + kNoFromBase64 + kNoWasmUnsafeEval },
+  chrome80: { script: kNoFontBox + kNoClip + kNoFromBase64 + kNoWasmUnsafeEval },
   // ESR 78, the oldest of the floor.
   firefox78: { script: kNoFontBox + kNoClip + kNoFromBase64 + kNoBeforeInput,
     prefs: { 'dom.textMetrics.fontBoundingBox.enabled': false } },
