@@ -9,20 +9,15 @@
 // readers work as the browser makes them work; graphic controls are
 // elements of their own drawn from the program's settings.
 //
-// The fields' typing rules: every character typed, composed or inserted
-// (undo and redo, autofill and spelling fixes too) goes first through the
-// program's key handler (Module._lab_key_press), which may change or
-// discard it, and then the typing limit; a paste is cut to what the limit
-// leaves; text the program sets is never cut.
-//
-// Around the window: the viewport and the user's zoom reported for the
-// program's fit, the line for an upright phone, the fallbacks for browsers
-// without fontBoundingBox* or "overflow: clip", and the page's life (left
-// for good, or kept in the browser's back/forward cache and shown again).
-// What the page shows before the program runs, or when it cannot, is
-// start.js's.
+// The fields' typing is fields.js's; the page's life around the program
+// (its start, the viewport and zoom, the window shown and ended, the
+// back/forward cache) is page_life.js's; what the page shows before the
+// program runs, or when it cannot, is start.js's. Here: the elements, the
+// controls' and the window's events, what the browser measures (with the
+// faces' own ascent and descent where it measures none), the window's
+// place and scale, and clipping where "overflow: clip" is missing.
 
-/* global Module, LabPlatform, LabStart, UTF8ToString, addRunDependency, removeRunDependency */
+/* global Module, HEAPU32 */
 
 var Lab = {
   elements: [],  // by the program's element number
@@ -173,147 +168,6 @@ var Lab = {
     el.addEventListener('contextmenu', function (e) {
       if (!(e.target instanceof HTMLInputElement)) e.preventDefault();
     });
-  },
-
-  // The character a key types, as the old library's key events gave them:
-  // Backspace 8 (127 with Ctrl), Enter 13, Esc 27, Ctrl+letter 1-26, a
-  // printable key its character; 0 for keys that type nothing (arrows,
-  // Delete, F-keys, ...).
-  charOf: function (e) {
-    if (e.isComposing) return 0;
-    switch (e.key) {
-      case 'Backspace': return e.ctrlKey ? 127 : 8;
-      case 'Enter': return 13;
-      case 'Escape': return 27;
-    }
-    if (e.ctrlKey && !e.altKey && !e.metaKey) {
-      var m = /^Key([A-Z])$/.exec(e.code);
-      if (m) return m[1].charCodeAt(0) - 64;
-      return 0;
-    }
-    if (e.altKey || e.metaKey) return 0;
-    var cp = e.key.codePointAt(0);
-    if (cp !== undefined && String.fromCodePoint(cp) === e.key && cp >= 0x20) return cp;
-    return 0;
-  },
-
-  listenField: function (el, id) {
-    var state = Lab.fields.get(el);
-    el.addEventListener('keydown', function (e) {
-      if (e.key === 'Tab') return;
-      e.stopPropagation();
-      if (e.isComposing || e.keyCode === 229) return;
-      var code = Lab.charOf(e);
-      // Printable characters come with beforeinput, where they are judged.
-      if (code === 0 || (code >= 0x20 && code !== 127)) return;
-      var key = Module._lab_key_press(id, code);
-      if (key === code && (code === 8 || code === 1 || code === 3 || code === 22 ||
-                           code === 24 || code === 26)) {
-        // The field's own command: Backspace, select all, copy, paste, cut,
-        // undo, done by the browser (a paste is cut to the limit below).
-        return;
-      }
-      e.preventDefault();
-      Lab.typeJudged(el, key);
-    });
-    el.addEventListener('beforeinput', function (e) {
-      var type = e.inputType || '';
-      if (type === 'insertCompositionText') return;  // judged when it ends
-      if (type.indexOf('insert') !== 0) return;       // deleting, undo: see 'input'
-      if (!e.cancelable) return;                      // judged by 'input'
-      e.preventDefault();
-      if (type === 'insertFromDrop') return;
-      if (type === 'insertFromPaste' || type === 'insertFromPasteAsQuotation') {
-        var pasted = e.dataTransfer ? e.dataTransfer.getData('text/plain') : (e.data || '');
-        Lab.insert(el, id, pasted, true);
-      } else if (type === 'insertLineBreak' || type === 'insertParagraph') {
-        // Enter: handled as a key.
-      } else {
-        Lab.insert(el, id, e.data || '', false);
-      }
-    });
-    el.addEventListener('compositionstart', function () {
-      state.composing = {text: el.value, start: el.selectionStart, end: el.selectionEnd};
-    });
-    el.addEventListener('compositionend', function (e) {
-      var before = state.composing;
-      state.composing = null;
-      if (!before) return;
-      Lab.setValue(el, before.text, before.start, before.end);
-      Lab.insert(el, id, e.data || '', false);
-    });
-    // Changes the browser made without asking (an insertion that could not
-    // be cancelled, undo and redo, autofill, a spelling fix): taken back,
-    // and what they inserted typed in turn, through the key handler and
-    // the limit. Only deleting stands as the browser did it.
-    el.addEventListener('input', function (e) {
-      if (state.composing || el.value === state.text) return;
-      var type = e.inputType || '';
-      if (type.indexOf('delete') === 0) {
-        state.text = el.value;
-        return;
-      }
-      var now = el.value, was = state.text;
-      var head = 0;
-      while (head < now.length && head < was.length && now[head] === was[head]) head++;
-      var tail = 0;
-      while (tail < now.length - head && tail < was.length - head &&
-             now[now.length - 1 - tail] === was[was.length - 1 - tail]) tail++;
-      var inserted = now.slice(head, now.length - tail);
-      Lab.setValue(el, was, head, was.length - tail);
-      Lab.insert(el, id, inserted, type === 'insertFromPaste');
-    });
-    el.addEventListener('drop', function (e) { e.preventDefault(); });
-  },
-
-  setValue: function (el, text, start, end) {
-    el.value = text;
-    Lab.fields.get(el).text = text;
-    try { el.setSelectionRange(start, end); } catch (e) { /* not focused */ }
-  },
-
-  // Room left under the typing limit: the limit less the text that stays.
-  room: function (el) {
-    var limit = Number(el.dataset.limit || 0);
-    if (limit <= 0) return Infinity;
-    var kept = el.value.length - (el.selectionEnd - el.selectionStart);
-    return Math.max(0, limit - kept);
-  },
-
-  replaceSelection: function (el, text) {
-    var s = el.selectionStart, e = el.selectionEnd, v = el.value;
-    Lab.setValue(el, v.slice(0, s) + text + v.slice(e), s + text.length, s + text.length);
-  },
-
-  backspace: function (el) {
-    var s = el.selectionStart, e = el.selectionEnd;
-    if (s === e && s > 0) s -= 1;
-    el.setSelectionRange(s, e);
-    Lab.replaceSelection(el, '');
-  },
-
-  // Typed text goes in one character at a time through the key handler,
-  // then the limit; a paste is cut to the room the limit leaves (its first
-  // line only, as a one-line field takes it).
-  insert: function (el, id, text, pasted) {
-    if (pasted) {
-      text = text.split(/\r\n|\r|\n/)[0];
-      var chars = Array.from(text);
-      var room = Lab.room(el);
-      if (chars.length > room) chars = chars.slice(0, room);
-      Lab.replaceSelection(el, chars.join(''));
-      return;
-    }
-    for (var ch of text) Lab.typeJudged(el, Module._lab_key_press(id, ch.codePointAt(0)));
-  },
-
-  // A character as the key handler left it: Backspace deletes, other
-  // control characters and 0 type nothing, the rest is typed while the
-  // limit leaves room.
-  typeJudged: function (el, key) {
-    if (key === 8) Lab.backspace(el);
-    else if (key >= 0x20 && Lab.room(el) >= 1)
-      Lab.replaceSelection(el, String.fromCodePoint(key));
   },
 
   // Settings the program gives.
@@ -477,16 +331,6 @@ var Lab = {
     return Lab.faces;
   },
 
-  // The viewport in CSS pixels, and how far the user has zoomed the page
-  // since it opened (the device pixels per CSS pixel against those at the
-  // start: a desktop browser's zoom changes them, a phone's pinch does not).
-  viewport: function () {
-    if (!Lab.startRatio) Lab.startRatio = window.devicePixelRatio || 1;
-    return [document.documentElement.clientWidth || window.innerWidth,
-            document.documentElement.clientHeight || window.innerHeight,
-            (window.devicePixelRatio || 1) / Lab.startRatio];
-  },
-
   // Where the browser has no "overflow: clip", an element that clips its
   // content is "overflow: hidden", which the browser scrolls to show a
   // focused field or a found word: every such scroll is undone at once.
@@ -498,22 +342,6 @@ var Lab = {
         t.scrollLeft = 0;
       }
     }, true);
-  },
-
-  // A phone held upright: one line under the window suggests turning it.
-  turnHint: function (on, top) {
-    var line = document.getElementById('lab-turn');
-    if (!on) {
-      if (line) line.parentNode.removeChild(line);
-      return;
-    }
-    if (!line) {
-      line = document.createElement('p');
-      line.id = 'lab-turn';
-      line.textContent = 'Поверните телефон горизонтально: окно работы станет крупнее.';
-      document.body.appendChild(line);
-    }
-    line.style.top = top + 'px';
   },
 
   // The window at its fit scale, its corner at whole pixels so pictures
@@ -532,71 +360,7 @@ var Lab = {
     // of a pixel's offset is dropped by Firefox.)
     s.setProperty('--lab-line', scale < 1 ? Math.ceil(1 / scale) + 'px' : '1px');
   },
-
-  // Once the next frame is drawn (the first task after its animation
-  // frame), the program does what it left for then.
-  afterFrame: function () {
-    requestAnimationFrame(function () {
-      setTimeout(function () { Module._lab_frame_drawn(); }, 0);
-    });
-  },
-
-  shown: function () {
-    LabStart.started();
-    LabPlatform.start();
-    window.labState = 'running';
-  },
-
-  // The program has ended: one line that says so and how to start again.
-  ended: function () {
-    var line = document.createElement('p');
-    line.id = 'lab-ended';
-    line.textContent = 'Работа окончена. Чтобы начать её снова, обновите страницу.';
-    document.body.appendChild(line);
-    Lab.turnHint(false);
-    LabPlatform.finish();
-    window.labState = 'ended';
-  },
 };
-
-// The program's WebAssembly, compiled while the page was read: instantiated
-// once compiled. From then on the page's scripts are held to the policy
-// made from their hashes (the page's "lab-script-policy"): nothing else
-// runs, nothing is evaluated, and no more WebAssembly is compiled.
-Module.instantiateWasm = function (imports, receive) {
-  window.labProgram.then(function (module) {
-    return WebAssembly.instantiate(module, imports);
-  }).then(function (instance) {
-    Lab.holdScripts();
-    receive(instance);
-  }, function (error) {
-    LabStart.wasmFailed(error);
-  });
-  return {};
-};
-
-Lab.holdScripts = function () {
-  var rule = document.querySelector('meta[name="lab-script-policy"]');
-  if (!rule) return;
-  var policy = document.createElement('meta');
-  policy.httpEquiv = 'Content-Security-Policy';
-  policy.content = rule.content;
-  document.head.appendChild(policy);
-};
-
-// The faces are in the page; the program starts once the browser has them,
-// so every text is measured in them.
-Module.preRun = (Module.preRun || []).concat(function () {
-  addRunDependency('lab-faces');
-  var faces = window.labFaces ||
-      Promise.all([document.fonts.load('24px "Lab Sans"', 'Аа'),
-                   document.fonts.load('italic 19px "Lab Serif"', 'Аа')]);
-  faces.then(function () {
-    removeRunDependency('lab-faces');
-  }, function () {
-    removeRunDependency('lab-faces');
-  });
-});
 
 // A press anywhere but on a field or a push button leaves the focus where
 // it is, as a click on a window's background or a picture does on Windows.
@@ -604,30 +368,4 @@ document.addEventListener('mousedown', function (e) {
   var t = e.target;
   if (!(t instanceof HTMLInputElement) &&
       !(t instanceof HTMLButtonElement && t.tabIndex >= 0)) e.preventDefault();
-});
-
-window.addEventListener('resize', function () {
-  if (Lab.windowElement) Module._lab_viewport_changed();
-});
-// A page left for good ends the program. A page the browser may keep and
-// show again (its back/forward cache) goes on where the pupil left it when
-// shown again; the learning platform's session is ended all the same, once,
-// since the browser may also drop the page without a word.
-// WebKit empties the fields that ask for no autocompletion when it shows a
-// page from that cache: while the page is there, they do not ask.
-window.addEventListener('pagehide', function (e) {
-  if (!Lab.windowElement) return;
-  if (e.persisted) {
-    LabPlatform.finish();
-    Lab.fields.forEach(function (state, el) { el.removeAttribute('autocomplete'); });
-  } else {
-    Module._lab_page_closing();
-  }
-});
-window.addEventListener('pageshow', function (e) {
-  if (!e.persisted) return;
-  Lab.fields.forEach(function (state, el) {
-    el.setAttribute('autocomplete', 'off');
-    if (el.value !== state.text) el.value = state.text;
-  });
 });

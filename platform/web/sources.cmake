@@ -15,6 +15,8 @@ set(PLATFORM_WEB_SOURCES
 )
 set(PLATFORM_WEB_SCRIPTS
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/runtime.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/fields.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page_life.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/learning_platform.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/library.js
 )
