@@ -18,12 +18,16 @@ import { browserName, labPage, launchBrowser, openAny } from './harness.mjs';
 
 function startServer() {
   const page = readFileSync(labPage());
+  const asked = [];
   const server = createServer((request, response) => {
+    asked.push(request.url);
     response.writeHead(200, { 'Content-Type': 'text/html' });
-    response.end(request.url.startsWith('/lab') ? page : '<!DOCTYPE html><title>elsewhere</title>');
+    response.end(request.url.startsWith('/lab') ? page
+      : '<!DOCTYPE html><title>elsewhere</title><link rel="icon" href="data:,">');
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
     url: (path) => `http://127.0.0.1:${server.address().port}${path}`,
+    asked,
     close: async () => { server.closeAllConnections(); server.close(); },
   })));
 }
@@ -161,6 +165,11 @@ await runTest('page_life', async (checks, toClose) => {
     }
     await lab.close();
   }
+
+  // Over HTTP too the page asks for nothing of its own (its icon is inside
+  // it: no /favicon.ico).
+  checks.equal(server.asked.filter((u) => !/^\/(lab|elsewhere)$/.test(u)), [],
+    'served over HTTP: nothing asked for but the pages themselves');
 
   // Phones and tablets: the turning line only on an upright phone.
   for (const [viewport, wanted] of [[{ width: 360, height: 640 }, true],
