@@ -5,7 +5,9 @@
 // context menu does them, autofill) put in nothing that typing could not
 // and nothing past the limit; the user's zoom makes the window larger
 // (the page then scrolls) or smaller; and an upright phone shows, under
-// the small window, the line that suggests turning it; and once running,
+// the small window, the line that suggests turning it; served as
+// windows-1251 or KOI8-R, its own Russian is whole; served over HTTP, it
+// asks for nothing else (no /favicon.ico); and once running,
 // the page's scripts are held to its own: no other script runs, no text is
 // evaluated, no WebAssembly compiled. The page is served from localhost,
 // as the cache keeps only pages from a site.
@@ -21,7 +23,8 @@ function startServer() {
   const asked = [];
   const server = createServer((request, response) => {
     asked.push(request.url);
-    response.writeHead(200, { 'Content-Type': 'text/html' });
+    const charset = new URL(request.url, 'http://localhost').searchParams.get('charset');
+    response.writeHead(200, { 'Content-Type': `text/html${charset ? `; charset=${charset}` : ''}` });
     response.end(request.url.startsWith('/lab') ? page
       : '<!DOCTYPE html><title>elsewhere</title><link rel="icon" href="data:,">');
   });
@@ -166,9 +169,27 @@ await runTest('page_life', async (checks, toClose) => {
     await lab.close();
   }
 
+  // A server that names another charset garbles none of the page's own
+  // Russian: its title, the line at the end.
+  for (const charset of ['windows-1251', 'koi8-r']) {
+    const lab = await openRunning(browser, server.url(`/lab?charset=${charset}`));
+    const title = await lab.page.title();
+    await lab.page.evaluate(() => document.getElementById('lab-window').focus());
+    await lab.press('Escape');
+    await lab.waitForState('ended', 5000).catch(() => {});
+    const ended = await lab.page.evaluate(() => {
+      const el = document.getElementById('lab-ended');
+      return el ? el.textContent : null;
+    });
+    checks.equal([title, ended], ['Лабораторные работы, 8 класс',
+      'Работа окончена. Чтобы начать её снова, обновите страницу.'],
+    `served as ${charset}: the title and the end line in Russian`);
+    await lab.close();
+  }
+
   // Over HTTP too the page asks for nothing of its own (its icon is inside
   // it: no /favicon.ico).
-  checks.equal(server.asked.filter((u) => !/^\/(lab|elsewhere)$/.test(u)), [],
+  checks.equal(server.asked.filter((u) => !/^\/(lab|elsewhere)(\?.*)?$/.test(u)), [],
     'served over HTTP: nothing asked for but the pages themselves');
 
   // Phones and tablets: the turning line only on an upright phone.
