@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The layer's web backend: each control an element of the page, the
 # browser's events, ARIA. The only sources that call into the browser;
-# runtime.js is the page's side and library.js the calls between the two.
+# runtime.js, fields.js and page_life.js are the page's side (start.js
+# runs before them all) and library.js the calls between the two.
 set(PLATFORM_WEB_SOURCES
   platform/web/page.h
   platform/web/peer.h

@@ -12,7 +12,7 @@ escape), so that no charset a server names can garble it. Its security
 policy is made from the hashes of its own scripts and styles: the styles,
 the network and everything else locked in the page's head, the scripts
 (the files' own, no eval of any kind) once the program is compiled
-(runtime.js), since browsers before 'wasm-unsafe-eval' refuse WebAssembly
+(page_life.js), since browsers before 'wasm-unsafe-eval' refuse WebAssembly
 under any policy that refuses eval. It only fills the template's @...@
 fields; it neither builds nor checks.
 
