@@ -29,10 +29,12 @@ endif()
 set(lab_page ${CMAKE_BINARY_DIR}/parallel_lab.html)
 add_custom_command(OUTPUT ${lab_page}
   COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web/make_page.py
-    ${PLATFORM_WEB_PAGE} $<TARGET_FILE:parallel_lab>
+    ${PLATFORM_WEB_PAGE} ${PLATFORM_WEB_START} $<TARGET_FILE:parallel_lab>
     $<TARGET_FILE_DIR:parallel_lab>/parallel_lab.wasm ${lab_sans} ${lab_serif}
+    ${PROJECT_SOURCE_DIR}/resources/pictures/icon.png
     "Лабораторные работы, 8 класс" ${lab_page}
-  DEPENDS parallel_lab ${PLATFORM_WEB_PAGE} ${lab_sans} ${lab_serif}
+  DEPENDS parallel_lab ${PLATFORM_WEB_PAGE} ${PLATFORM_WEB_START} ${lab_sans} ${lab_serif}
+    ${PROJECT_SOURCE_DIR}/resources/pictures/icon.png
     ${PROJECT_SOURCE_DIR}/tools/web/make_page.py
   COMMENT "Putting the program into one page")
 add_custom_target(parallel_lab_page ALL DEPENDS ${lab_page})

@@ -23,7 +23,7 @@ web_packages=(
 )
 # What the tests and the Windows program need besides (tools/test.sh):
 # 527 packages in all on the same machine, 114 of them Wine's 32-bit half
-# and 40 the web page's and its browsers'.
+# and 40 the web page's and its browsers' (counted before WebKit and xclip).
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
@@ -54,8 +54,10 @@ test_packages=(
   # and the throw-away certificate of their test.
   osslsigncode openssl
   # The browsers the web page is tested in (driven by puppeteer-core from
-  # npm, with the machine's node and npm).
-  chromium firefox-esr
+  # npm, with the machine's node and npm), and WebKit: WebKitGTK's
+  # MiniBrowser through its WebDriver, on an Xvfb, with xclip and xdotool
+  # for its clipboard and paste key.
+  chromium firefox-esr webkit2gtk-driver xclip
 )
 
 case "${1:-test}" in

@@ -366,7 +366,7 @@ void TLabel::LayOut() const {
 }
 
 // An entry field: the browser's <input>, with a one-pixel flat border. Its
-// typing limit is kept by the page (runtime.js), for typing and pasting
+// typing limit is kept by the page (fields.js), for typing and pasting
 // but not for text the program sets.
 TEdit::TEdit(TWinControl* parent, const ControlProps& props)
     : TWinControl(

@@ -32,16 +32,27 @@ std::pair<int, int> viewport() {
 }
 
 // Places the window in the viewport at its fit scale, its corner on whole
-// pixels so that pictures stay sharp.
+// pixels so that pictures stay sharp. The fit is taken at the zoom the page
+// opened with, so that the user's own zoom makes the window larger (the
+// page then scrolls, the window's corner kept in the viewport) or smaller.
+// An upright phone's viewport gets a line under the window suggesting to
+// turn it.
 void fit_window(const TForm& form) {
   const auto [width, height] = viewport();
-  const ScreenArea area{0, 0, width, height};
+  const double zoom = lab_page_zoom();
+  const ScreenArea unzoomed{0, 0, static_cast<int>(std::lround(width * zoom)),
+                            static_cast<int>(std::lround(height * zoom))};
   const double scale =
-      fit_scale(form.ClientWidth(), form.ClientHeight(), {0, 0}, area);
-  const Corner at = fit_position(
-      static_cast<int>(std::lround(form.ClientWidth() * scale)),
-      static_cast<int>(std::lround(form.ClientHeight() * scale)), area);
+      fit_scale(form.ClientWidth(), form.ClientHeight(), {0, 0}, unzoomed);
+  const int shown_height =
+      static_cast<int>(std::lround(form.ClientHeight() * scale));
+  const Corner at =
+      fit_position(static_cast<int>(std::lround(form.ClientWidth() * scale)),
+                   shown_height, ScreenArea{0, 0, width, height});
   lab_page_place(scale, at.left, at.top);
+  constexpr int kPhoneWidth = 600;  // CSS pixels: wider is a tablet's
+  const bool upright_phone = height > width && width < kPhoneWidth;
+  lab_page_turn_hint(upright_phone ? 1 : 0, at.top + shown_height + 8);
 }
 
 void destroy_after_close(void*) { end_program(); }

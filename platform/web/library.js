@@ -50,6 +50,8 @@ mergeInto(LibraryManager.library, {
     HEAP32[out >> 2] = v[0];
     HEAP32[(out >> 2) + 1] = v[1];
   },
+  lab_page_zoom: function () { return Lab.viewport()[2]; },
+  lab_page_turn_hint: function (on, top) { Lab.turnHint(!!on, top); },
   lab_page_place: function (scale, left, top) { Lab.place(scale, left, top); },
   lab_page_shown: function () { Lab.shown(); },
   lab_page_after_frame: function () { Lab.afterFrame(); },

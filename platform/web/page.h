@@ -32,6 +32,11 @@ int lab_page_focused();
 double lab_page_measure(const char* font, const char* text);
 void lab_page_font_metrics(const char* font, double* ascent_descent);
 void lab_page_viewport(int* width_height);
+// How far the user has zoomed the page since it opened (1: not at all).
+double lab_page_zoom();
+// The line under the window that suggests turning an upright phone, shown
+// with its top at top (CSS pixels of the page), or taken away.
+void lab_page_turn_hint(int on, int top);
 void lab_page_place(double scale, int left, int top);
 void lab_page_shown();
 // Calls lab_frame_drawn once the next frame has been drawn.

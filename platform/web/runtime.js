@@ -9,12 +9,15 @@
 // readers work as the browser makes them work; graphic controls are
 // elements of their own drawn from the program's settings.
 //
-// The fields' typing rules: every character typed, composed or inserted
-// goes first through the program's key handler (Module._lab_key_press),
-// which may change or discard it, and then the typing limit; a paste is cut
-// to what the limit leaves; text the program sets is never cut.
+// The fields' typing is fields.js's; the page's life around the program
+// (its start, the viewport and zoom, the window shown and ended, the
+// back/forward cache) is page_life.js's; what the page shows before the
+// program runs, or when it cannot, is start.js's. Here: the elements, the
+// controls' and the window's events, what the browser measures (with the
+// faces' own ascent and descent where it measures none), the window's
+// place and scale, and clipping where "overflow: clip" is missing.
 
-/* global Module, LabPlatform, UTF8ToString, addRunDependency, removeRunDependency */
+/* global Module, HEAPU32 */
 
 var Lab = {
   elements: [],  // by the program's element number
@@ -37,6 +40,8 @@ var Lab = {
       el.tabIndex = -1;
       el.setAttribute('role', 'dialog');
       el.style.display = 'none';
+      if (window.CSS && CSS.supports && CSS.supports('overflow', 'clip')) el.dataset.clip = '';
+      else Lab.keepUnscrolled(el);
       Lab.windowElement = el;
       Lab.listenWindow(el);
       document.body.appendChild(el);
@@ -163,145 +168,6 @@ var Lab = {
     el.addEventListener('contextmenu', function (e) {
       if (!(e.target instanceof HTMLInputElement)) e.preventDefault();
     });
-  },
-
-  // The character a key types, as the old library's key events gave them:
-  // Backspace 8 (127 with Ctrl), Enter 13, Esc 27, Ctrl+letter 1-26, a
-  // printable key its character; 0 for keys that type nothing (arrows,
-  // Delete, F-keys, ...).
-  charOf: function (e) {
-    if (e.isComposing) return 0;
-    switch (e.key) {
-      case 'Backspace': return e.ctrlKey ? 127 : 8;
-      case 'Enter': return 13;
-      case 'Escape': return 27;
-    }
-    if (e.ctrlKey && !e.altKey && !e.metaKey) {
-      var m = /^Key([A-Z])$/.exec(e.code);
-      if (m) return m[1].charCodeAt(0) - 64;
-      return 0;
-    }
-    if (e.altKey || e.metaKey) return 0;
-    var cp = e.key.codePointAt(0);
-    if (cp !== undefined && String.fromCodePoint(cp) === e.key && cp >= 0x20) return cp;
-    return 0;
-  },
-
-  listenField: function (el, id) {
-    var state = Lab.fields.get(el);
-    el.addEventListener('keydown', function (e) {
-      if (e.key === 'Tab') return;
-      e.stopPropagation();
-      if (e.isComposing || e.keyCode === 229) return;
-      var code = Lab.charOf(e);
-      // Printable characters come with beforeinput, where they are judged.
-      if (code === 0 || (code >= 0x20 && code !== 127)) return;
-      var key = Module._lab_key_press(id, code);
-      if (key === code && (code === 8 || code === 1 || code === 3 || code === 22 ||
-                           code === 24 || code === 26)) {
-        // The field's own command: Backspace, select all, copy, paste, cut,
-        // undo, done by the browser (a paste is cut to the limit below).
-        return;
-      }
-      e.preventDefault();
-      Lab.typeJudged(el, key);
-    });
-    el.addEventListener('beforeinput', function (e) {
-      var type = e.inputType || '';
-      if (type === 'insertCompositionText') return;  // judged when it ends
-      if (type.indexOf('insert') !== 0) return;       // deleting, undo: as is
-      if (!e.cancelable) return;                      // judged by 'input'
-      e.preventDefault();
-      if (type === 'insertFromDrop') return;
-      if (type === 'insertFromPaste' || type === 'insertFromPasteAsQuotation') {
-        var pasted = e.dataTransfer ? e.dataTransfer.getData('text/plain') : (e.data || '');
-        Lab.insert(el, id, pasted, true);
-      } else if (type === 'insertLineBreak' || type === 'insertParagraph') {
-        // Enter: handled as a key.
-      } else {
-        Lab.insert(el, id, e.data || '', false);
-      }
-    });
-    el.addEventListener('compositionstart', function () {
-      state.composing = {text: el.value, start: el.selectionStart, end: el.selectionEnd};
-    });
-    el.addEventListener('compositionend', function (e) {
-      var before = state.composing;
-      state.composing = null;
-      if (!before) return;
-      Lab.setValue(el, before.text, before.start, before.end);
-      Lab.insert(el, id, e.data || '', false);
-    });
-    // Changes the browser made without asking (an insertion that could not
-    // be cancelled): taken back, and what they inserted typed in turn.
-    el.addEventListener('input', function (e) {
-      if (state.composing || el.value === state.text) return;
-      var type = e.inputType || '';
-      if (type.indexOf('insert') !== 0) {
-        state.text = el.value;
-        return;
-      }
-      var now = el.value, was = state.text;
-      var head = 0;
-      while (head < now.length && head < was.length && now[head] === was[head]) head++;
-      var tail = 0;
-      while (tail < now.length - head && tail < was.length - head &&
-             now[now.length - 1 - tail] === was[was.length - 1 - tail]) tail++;
-      var inserted = now.slice(head, now.length - tail);
-      Lab.setValue(el, was, head, was.length - tail);
-      Lab.insert(el, id, inserted, type === 'insertFromPaste');
-    });
-    el.addEventListener('drop', function (e) { e.preventDefault(); });
-  },
-
-  setValue: function (el, text, start, end) {
-    el.value = text;
-    Lab.fields.get(el).text = text;
-    try { el.setSelectionRange(start, end); } catch (e) { /* not focused */ }
-  },
-
-  // Room left under the typing limit: the limit less the text that stays.
-  room: function (el) {
-    var limit = Number(el.dataset.limit || 0);
-    if (limit <= 0) return Infinity;
-    var kept = el.value.length - (el.selectionEnd - el.selectionStart);
-    return Math.max(0, limit - kept);
-  },
-
-  replaceSelection: function (el, text) {
-    var s = el.selectionStart, e = el.selectionEnd, v = el.value;
-    Lab.setValue(el, v.slice(0, s) + text + v.slice(e), s + text.length, s + text.length);
-  },
-
-  backspace: function (el) {
-    var s = el.selectionStart, e = el.selectionEnd;
-    if (s === e && s > 0) s -= 1;
-    el.setSelectionRange(s, e);
-    Lab.replaceSelection(el, '');
-  },
-
-  // Typed text goes in one character at a time through the key handler,
-  // then the limit; a paste is cut to the room the limit leaves (its first
-  // line only, as a one-line field takes it).
-  insert: function (el, id, text, pasted) {
-    if (pasted) {
-      text = text.split(/\r\n|\r|\n/)[0];
-      var chars = Array.from(text);
-      var room = Lab.room(el);
-      if (chars.length > room) chars = chars.slice(0, room);
-      Lab.replaceSelection(el, chars.join(''));
-      return;
-    }
-    for (var ch of text) Lab.typeJudged(el, Module._lab_key_press(id, ch.codePointAt(0)));
-  },
-
-  // A character as the key handler left it: Backspace deletes, other
-  // control characters and 0 type nothing, the rest is typed while the
-  // limit leaves room.
-  typeJudged: function (el, key) {
-    if (key === 8) Lab.backspace(el);
-    else if (key >= 0x20 && Lab.room(el) >= 1)
-      Lab.replaceSelection(el, String.fromCodePoint(key));
   },
 
   // Settings the program gives.
@@ -437,14 +303,45 @@ var Lab = {
     return Lab.context(font).measureText(text).width;
   },
 
+  // The font's ascent and descent in pixels: as the browser measures them,
+  // or, where it does not (Firefox before 116, Chrome before 87), from the
+  // face's own tables as the page carries them (its "lab-face-metrics", per
+  // em), rounded up to whole pixels as Firefox rounds its own.
   fontMetrics: function (font) {
     var m = Lab.context(font).measureText('Hg');
-    return [m.fontBoundingBoxAscent, m.fontBoundingBoxDescent];
+    if (typeof m.fontBoundingBoxAscent === 'number' &&
+        typeof m.fontBoundingBoxDescent === 'number') {
+      return [m.fontBoundingBoxAscent, m.fontBoundingBoxDescent];
+    }
+    var size = parseFloat(/([\d.]+)px/.exec(font)[1]);
+    var face = Lab.faceMetrics()[/"Lab Serif"/.test(font) ? 'Lab Serif' : 'Lab Sans'];
+    return [Math.ceil(face[0] * size), Math.ceil(face[1] * size)];
   },
 
-  viewport: function () {
-    return [document.documentElement.clientWidth || window.innerWidth,
-            document.documentElement.clientHeight || window.innerHeight];
+  faceMetrics: function () {
+    if (!Lab.faces) {
+      Lab.faces = {};
+      var meta = document.querySelector('meta[name="lab-face-metrics"]');
+      var rows = meta ? meta.content.split(';') : [];
+      for (var i = 0; i < rows.length; i++) {
+        var m = /^\s*(.*\S)\s+([\d.]+)\s+([\d.]+)\s*$/.exec(rows[i]);
+        if (m) Lab.faces[m[1]] = [Number(m[2]), Number(m[3])];
+      }
+    }
+    return Lab.faces;
+  },
+
+  // Where the browser has no "overflow: clip", an element that clips its
+  // content is "overflow: hidden", which the browser scrolls to show a
+  // focused field or a found word: every such scroll is undone at once.
+  keepUnscrolled: function (el) {
+    el.addEventListener('scroll', function (e) {
+      var t = e.target;
+      if (t.scrollTop || t.scrollLeft) {
+        t.scrollTop = 0;
+        t.scrollLeft = 0;
+      }
+    }, true);
   },
 
   // The window at its fit scale, its corner at whole pixels so pictures
@@ -459,61 +356,11 @@ var Lab = {
     // and one-pixel lines stay one screen pixel wide.
     if (scale < 1) Lab.windowElement.dataset.scaled = '';
     else delete Lab.windowElement.dataset.scaled;
+    // (Whole CSS pixels: a line of exactly one screen pixel at a fraction
+    // of a pixel's offset is dropped by Firefox.)
     s.setProperty('--lab-line', scale < 1 ? Math.ceil(1 / scale) + 'px' : '1px');
   },
-
-  // Once the next frame is drawn (the first task after its animation
-  // frame), the program does what it left for then.
-  afterFrame: function () {
-    requestAnimationFrame(function () {
-      setTimeout(function () { Module._lab_frame_drawn(); }, 0);
-    });
-  },
-
-  shown: function () {
-    LabPlatform.start();
-    window.labState = 'running';
-  },
-
-  // The program has ended: one line that says so and how to start again.
-  ended: function () {
-    var line = document.createElement('p');
-    line.id = 'lab-ended';
-    line.textContent = 'Работа окончена. Чтобы начать её снова, обновите страницу.';
-    document.body.appendChild(line);
-    LabPlatform.finish();
-    window.labState = 'ended';
-  },
 };
-
-window.labState = 'starting';
-
-// The program's WebAssembly, compiled by the page's head while the page
-// was read: instantiated once compiled.
-Module.instantiateWasm = function (imports, receive) {
-  window.labProgram.then(function (module) {
-    return WebAssembly.instantiate(module, imports);
-  }).then(function (instance) {
-    receive(instance);
-  }, function (error) {
-    console.error('the program could not start: ' + error);
-  });
-  return {};
-};
-
-// The faces are in the page; the program starts once the browser has them,
-// so every text is measured in them.
-Module.preRun = (Module.preRun || []).concat(function () {
-  addRunDependency('lab-faces');
-  var faces = window.labFaces ||
-      Promise.all([document.fonts.load('24px "Lab Sans"', 'Аа'),
-                   document.fonts.load('italic 19px "Lab Serif"', 'Аа')]);
-  faces.then(function () {
-    removeRunDependency('lab-faces');
-  }, function () {
-    removeRunDependency('lab-faces');
-  });
-});
 
 // A press anywhere but on a field or a push button leaves the focus where
 // it is, as a click on a window's background or a picture does on Windows.
@@ -521,11 +368,4 @@ document.addEventListener('mousedown', function (e) {
   var t = e.target;
   if (!(t instanceof HTMLInputElement) &&
       !(t instanceof HTMLButtonElement && t.tabIndex >= 0)) e.preventDefault();
-});
-
-window.addEventListener('resize', function () {
-  if (Lab.windowElement) Module._lab_viewport_changed();
-});
-window.addEventListener('pagehide', function () {
-  if (Lab.windowElement) Module._lab_page_closing();
 });

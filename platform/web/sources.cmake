@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The layer's web backend: each control an element of the page, the
 # browser's events, ARIA. The only sources that call into the browser;
-# runtime.js is the page's side and library.js the calls between the two.
+# runtime.js, fields.js and page_life.js are the page's side (start.js
+# runs before them all) and library.js the calls between the two.
 set(PLATFORM_WEB_SOURCES
   platform/web/page.h
   platform/web/peer.h
@@ -15,10 +16,14 @@ set(PLATFORM_WEB_SOURCES
 )
 set(PLATFORM_WEB_SCRIPTS
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/runtime.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/fields.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page_life.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/learning_platform.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/library.js
 )
 set(PLATFORM_WEB_PAGE ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page.html)
+# The page's first script, before the program's (tools/web/make_page.py).
+set(PLATFORM_WEB_START ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/start.js)
 # The calls the page makes into the program (input.cpp, forms.cpp); named
 # here so the linker keeps them although no C++ code calls them.
 set(PLATFORM_WEB_EXPORTS _main _malloc _free _lab_click _lab_key_press

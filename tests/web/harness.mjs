@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser side of the web tests: starts Chromium (or Firefox through
-// WebDriver BiDi) headless with a fresh profile that is deleted after,
+// WebDriver BiDi, or WebKit through webdriver.mjs) headless with a fresh
+// profile that is deleted after, in an older browser's world where
+// LAB_WORLD names one (worlds.mjs),
 // opens the lab page from file:// with every other request failed and
 // recorded, waits for the program to run, and gives the tests real input
 // (the mouse at a control's on-screen centre, so the window's scale is
@@ -15,6 +17,8 @@ import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { SkipTest } from './checks.mjs';
+import { kDriver, launchWebKit } from './webdriver.mjs';
+import { labWorld } from './worlds.mjs';
 
 // puppeteer-core lives in the build folder (tests/web/install.sh); an ES
 // import does not search NODE_PATH, require does.
@@ -24,6 +28,7 @@ const puppeteer = require('puppeteer-core');
 const kExecutables = {
   chromium: '/usr/bin/chromium',
   firefox: '/usr/bin/firefox-esr',
+  webkit: kDriver,  // WebKitGTK's MiniBrowser through its WebDriver (webdriver.mjs)
 };
 
 export function labPage() {
@@ -34,20 +39,27 @@ export function labPage() {
 
 export function browserName() {
   const name = process.env.LAB_BROWSER || 'chromium';
-  if (!kExecutables[name]) throw new Error(`LAB_BROWSER "${name}": chromium or firefox`);
+  if (!kExecutables[name]) throw new Error(`LAB_BROWSER "${name}": chromium, firefox or webkit`);
   return name;
 }
 
 // Where a test leaves its screenshots: LAB_OUTPUT, else beside the page.
 export function outputDir(test) {
   const base = process.env.LAB_OUTPUT || join(dirname(labPage()), 'web_tests', 'output');
-  const dir = join(base, browserName(), test);
+  const world = process.env.LAB_WORLD;
+  const dir = join(base, world ? `${browserName()}-${world}` : browserName(), test);
   mkdirSync(dir, { recursive: true });
   return dir;
 }
 
-export async function launchBrowser(name = browserName()) {
+// Options: prefs, Firefox's preferences to start it with (its own switches
+// for features, such as an old version's world).
+export async function launchBrowser(name = browserName(), { prefs } = {}) {
   if (!existsSync(kExecutables[name])) throw new SkipTest(`${kExecutables[name]} is not installed`);
+  if (name === 'webkit') {
+    if (labWorld()) throw new SkipTest('WebDriver classic cannot change the page\'s world');
+    return launchWebKit();
+  }
   const profile = mkdtempSync(join(tmpdir(), `lab-${name}-`));
   // However the process ends (puppeteer kills its browser at exit).
   process.on('exit', () => rmSync(profile, { recursive: true, force: true }));
@@ -62,6 +74,10 @@ export async function launchBrowser(name = browserName()) {
       '--window-size=1600,900'];
   } else {
     options.browser = 'firefox';
+    const world = labWorld();
+    if (prefs || (world && world.prefs)) {
+      options.extraPrefsFirefox = { ...(world && world.prefs), ...prefs };
+    }
   }
   let browser;
   try {
@@ -197,6 +213,11 @@ export class Lab {
 
   // A key, or a chord such as "Control+V" / "Shift+Insert".
   async press(chord) {
+    if (chord === 'Shift+Insert' && this.browser.xkey) {
+      // WebKitGTK pastes only for the X server's own key events.
+      await this.browser.xkey('shift+Insert');
+      return;
+    }
     const keys = chord.split('+');
     const key = keys.pop();
     for (const k of keys) await this.page.keyboard.down(k);
@@ -268,6 +289,10 @@ export class Lab {
   // permission; Firefox lets a page write it only just after a real click
   // (the user's activation), so there call it right after one.
   async setClipboard(text) {
+    if (this.browser.setClipboard) {
+      await this.browser.setClipboard(text);
+      return;
+    }
     if (browserName() === 'chromium') {
       await this.page.browserContext().overridePermissions('file://',
         ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
@@ -283,12 +308,16 @@ export class Lab {
 
 // Opens the lab page in a new browser (or the one given) and waits for the
 // program to run. Options: viewport {width, height}, offline (Chromium: the
-// network emulated offline before the page loads).
-export async function openLab({ browser, viewport = { width: 1600, height: 900 }, offline = false } = {}) {
+// network emulated offline before the page loads), world (a script run in
+// the page before any of its own, to take away what an older browser
+// lacks), file (another copy of the page).
+export async function openLab({ browser, viewport = { width: 1600, height: 900 }, offline = false,
+  world, file } = {}) {
   const ownBrowser = !browser;
   browser = browser || (await launchBrowser());
   const page = (ownBrowser && (await browser.pages())[0]) || (await browser.newPage());
-  const url = pathToFileURL(labPage()).href;
+  const url = pathToFileURL(file || labPage()).href;
+  await enterWorld(page, world);
   const lab = new Lab(browser, page, url);
   if (!ownBrowser) lab.close = async () => page.close();
   page.on('console', (m) => {
@@ -316,5 +345,31 @@ export async function openLab({ browser, viewport = { width: 1600, height: 900 }
   }
   await page.setViewport(viewport);
   await lab.reload();
+  return lab;
+}
+
+// The world LAB_WORLD names, then the test's own, made before the page runs.
+async function enterWorld(page, world) {
+  const older = labWorld();
+  if (older) await page.evaluateOnNewDocument(older.script);
+  if (world) await page.evaluateOnNewDocument(world);
+}
+
+// A page opened as a pupil would open it, without waiting for the program:
+// for a start that fails. Options: world (as for openLab), javaScript
+// (false: scripts off).
+export async function openAny(browser, url, { world, javaScript = true,
+  viewport = { width: 1600, height: 900 } } = {}) {
+  const page = await browser.newPage();
+  const lab = new Lab(browser, page, url);
+  lab.close = async () => page.close();
+  page.on('console', (m) => {
+    if (m.type() === 'error') lab.consoleErrors.push(m.text());
+  });
+  page.on('pageerror', (e) => lab.pageErrors.push(String(e && e.message ? e.message : e)));
+  await enterWorld(page, world);
+  if (!javaScript) await page.setJavaScriptEnabled(false);
+  await page.setViewport(viewport);
+  await page.goto(url, { waitUntil: 'load' });
   return lab;
 }

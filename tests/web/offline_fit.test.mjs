@@ -54,10 +54,10 @@ await runTest('offline_fit', async (checks, toClose) => {
       `${c.when}: the window is centred`, JSON.stringify(w));
     if (fit < 1) {
       // One-pixel lines stay at least one screen pixel wide: a field's and a
-      // button's borders, and a shape's, do not vanish.
+      // button's lines, and a shape's, do not vanish.
       const lines = await lab.page.evaluate((names) => names.map((n) => {
         const e = document.querySelector(`[data-name="${n}"]`);
-        return parseFloat(getComputedStyle(e).borderTopWidth);
+        return parseFloat(getComputedStyle(e).getPropertyValue('--lab-line'));
       }), ['Edit1', 'Btn_close', 'Shape1']);
       checks.expect(lines.every((width) => width * w.scale >= 0.99),
         `${c.when}: one-pixel lines are a screen pixel wide`, JSON.stringify({ lines, scale: w.scale }));

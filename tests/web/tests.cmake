@@ -3,7 +3,9 @@
 # puppeteer-core driving Debian's chromium, and firefox-esr for the tests
 # whose outcome depends most on the browser: the text measured for the
 # layout, input into the fields, the whole lab, the screens drawn, the lab
-# inside a learning platform),
+# inside a learning platform; WebKit through its WebDriver, webdriver.mjs,
+# for those WebDriver classic can run; older browsers' worlds emulated,
+# worlds.mjs),
 # registered with CTest when this file is included from the web build. The
 # page is LAB_WEB_PAGE if set, else ${CMAKE_BINARY_DIR}/parallel_lab.html.
 # The tests' Node modules are installed into ${CMAKE_BINARY_DIR}/web_tests
@@ -33,7 +35,7 @@ function(lab_web_tests page)
     COMMAND bash ${LAB_WEB_TESTS_DIR}/install.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(web_tests_modules PROPERTIES FIXTURES_SETUP web_modules TIMEOUT 300)
 
-  # test name | script | browser | time limit in seconds
+  # test name | script | browser | time limit in seconds [| older world]
   set(tests
     "web_layout|layout|chromium|120"
     "web_layout_firefox|layout|firefox|120"
@@ -49,13 +51,44 @@ function(lab_web_tests page)
     "web_pictures|pictures|chromium|120"
     "web_pointer|pointer|chromium|120"
     "web_learning_platform|learning_platform|chromium|300"
-    "web_learning_platform_firefox|learning_platform|firefox|300")
+    "web_learning_platform_firefox|learning_platform|firefox|300"
+    "web_page_file|page_file|chromium|60"
+    "web_start_failures|start_failures|chromium|300"
+    "web_start_failures_firefox|start_failures|firefox|300"
+    "web_scales|scales|chromium|300"
+    "web_scales_firefox|scales|firefox|300"
+    "web_page_life|page_life|chromium|300"
+    "web_page_life_firefox|page_life|firefox|300"
+    # WebKit, Safari's engine (tests/web/webdriver.mjs).
+    "web_end_to_end_webkit|end_to_end|webkit|300"
+    "web_screens_webkit|screens|webkit|300"
+    "web_filter_webkit|filter|webkit|900"
+    "web_random_pupil_webkit|random_pupil|webkit|900"
+    "web_scales_webkit|scales|webkit|300"
+    "web_page_life_webkit|page_life|webkit|300"
+    "web_start_failures_webkit|start_failures|webkit|300"
+    # The floor's older browsers, emulated (tests/web/worlds.mjs).
+    "web_layout_firefox115|layout|firefox|120|firefox115"
+    "web_end_to_end_firefox115|end_to_end|firefox|300|firefox115"
+    "web_filter_firefox115|filter|firefox|600|firefox115"
+    "web_layout_firefox78|layout|firefox|120|firefox78"
+    "web_end_to_end_firefox78|end_to_end|firefox|300|firefox78"
+    "web_filter_firefox78|filter|firefox|600|firefox78"
+    "web_layout_safari15|layout|chromium|120|safari15"
+    "web_end_to_end_safari15|end_to_end|chromium|300|safari15"
+    "web_layout_chrome80|layout|chromium|120|chrome80"
+    "web_end_to_end_chrome80|end_to_end|chromium|300|chrome80")
   foreach(row IN LISTS tests)
     string(REPLACE "|" ";" fields "${row}")
     list(GET fields 0 name)
     list(GET fields 1 script)
     list(GET fields 2 browser)
     list(GET fields 3 limit)
+    set(world "")
+    list(LENGTH fields count)
+    if(count GREATER 4)
+      list(GET fields 4 world)
+    endif()
     add_test(NAME ${name}
       COMMAND ${LAB_NODE} ${LAB_WEB_TESTS_DIR}/${script}.test.mjs
       WORKING_DIRECTORY ${modules})
@@ -63,7 +96,7 @@ function(lab_web_tests page)
       FIXTURES_REQUIRED web_modules
       SKIP_RETURN_CODE 77
       TIMEOUT ${limit}
-      ENVIRONMENT "NODE_PATH=${modules}/node_modules;LAB_PAGE=${page};LAB_BROWSER=${browser};LAB_OUTPUT=${modules}/output;LAB_LINUX_BUILD=${LAB_LINUX_BUILD}")
+      ENVIRONMENT "NODE_PATH=${modules}/node_modules;LAB_PAGE=${page};LAB_BROWSER=${browser};LAB_OUTPUT=${modules}/output;LAB_LINUX_BUILD=${LAB_LINUX_BUILD};LAB_WORLD=${world}")
   endforeach()
 
   # The learning platform packages beside the page, as files.

@@ -1,15 +1,31 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Puts the web program into one page: the page's template with the
-program's script, its WebAssembly as base64 in a data block the script
-reads, and the two faces as base64 data in its @font-face rules. The page
-needs nothing beside itself. It only fills the template's @...@ fields; it
-neither builds nor checks.
+"""Puts the web program into one page: the page's template with its start
+script, the program's script, its WebAssembly as base64 in a data block the
+script reads, the two faces as base64 data in its @font-face rules (and
+their ascent and descent, for browsers that do not measure them), and the
+program's icon as the page's icon. The page needs nothing beside itself.
 
-Usage: make_page.py TEMPLATE SCRIPT WASM SANS_FACE SERIF_FACE TITLE OUT
+The page is written in ASCII alone, every other character escaped (in HTML
+as a character reference, in a script as a \\u escape, in a style as a CSS
+escape), so that no charset a server names can garble it. Its security
+policy is made from the hashes of its own scripts and styles: the styles,
+the network and everything else locked in the page's head, the scripts
+(the files' own, no eval of any kind) once the program is compiled
+(page_life.js), since browsers before 'wasm-unsafe-eval' refuse WebAssembly
+under any policy that refuses eval. It only fills the template's @...@
+fields; it neither builds nor checks.
+
+Usage: make_page.py TEMPLATE START SCRIPT WASM SANS_FACE SERIF_FACE ICON TITLE OUT
 """
 import base64
+import hashlib
+import pathlib
+import re
+import struct
 import sys
+
+FONTS_DIR = pathlib.Path(__file__).resolve().parents[2] / 'resources' / 'fonts'
 
 
 def face_fields(path):
@@ -19,16 +35,78 @@ def face_fields(path):
     return data, 'font/ttf', 'truetype'
 
 
+def face_metrics(name, ttf):
+    """The face's ascent and descent per em, as browsers take them for its
+    line box: its hhea table's (which Liberation's OS/2 win values equal),
+    read from the full face the subset was cut from (cutting keeps them)."""
+    data = open(FONTS_DIR / ttf, 'rb').read()
+    tables = {}
+    for i in range(struct.unpack('>H', data[4:6])[0]):
+        tag, _, offset, _ = struct.unpack('>4sIII', data[12 + 16 * i:28 + 16 * i])
+        tables[tag] = offset
+    em = struct.unpack('>H', data[tables[b'head'] + 18:tables[b'head'] + 20])[0]
+    ascent, descent = struct.unpack('>hh', data[tables[b'hhea'] + 4:tables[b'hhea'] + 8])
+    return '%s %.6f %.6f' % (name, ascent / em, -descent / em)
+
+
+def escape_script(text):
+    def one(m):
+        code = ord(m.group(0))
+        if code > 0xFFFF:
+            code -= 0x10000
+            return '\\u%04x\\u%04x' % (0xD800 + (code >> 10), 0xDC00 + (code & 0x3FF))
+        return '\\u%04x' % code
+    return re.sub(r'[^\x00-\x7f]', one, text)
+
+
+def escape_style(text):
+    return re.sub(r'[^\x00-\x7f]', lambda m: '\\%x ' % ord(m.group(0)), text)
+
+
+def escape_html(text):
+    return re.sub(r'[^\x00-\x7f]', lambda m: '&#x%x;' % ord(m.group(0)), text)
+
+
+kElement = re.compile(r'(<(script|style)\b[^>]*>)(.*?)(</\2>)', re.S)
+
+
+def to_ascii(page):
+    out = []
+    at = 0
+    for m in kElement.finditer(page):
+        out.append(escape_html(page[at:m.start()]))
+        body = escape_script(m.group(3)) if m.group(2) == 'script' else escape_style(m.group(3))
+        out.append(m.group(1) + body + m.group(4))
+        at = m.end()
+    out.append(escape_html(page[at:]))
+    return ''.join(out)
+
+
+def hashes(page, kind):
+    """The CSP hash of each inline element of the kind that the browser
+    runs (data blocks are not run)."""
+    found = []
+    for m in kElement.finditer(page):
+        if m.group(2) != kind or 'type=' in m.group(1):
+            continue
+        digest = hashlib.sha256(m.group(3).encode('ascii')).digest()
+        found.append("'sha256-%s'" % base64.b64encode(digest).decode('ascii'))
+    return ' '.join(found)
+
+
 def main():
-    template, script, wasm, sans, serif, title, out = sys.argv[1:8]
+    template, start, script, wasm, sans, serif, icon, title, out = sys.argv[1:10]
     page = open(template, encoding='utf-8').read()
     sans_data, sans_type, sans_format = face_fields(sans)
     serif_data, serif_type, serif_format = face_fields(serif)
-    code = open(script, encoding='utf-8').read()
-    # The script sits inside <script>: a closing tag in it would end it.
-    code = code.replace('</script', '<\\/script')
+    # A script sits inside <script>: a closing tag in it would end it.
+    def script_text(path):
+        return open(path, encoding='utf-8').read().replace('</script', '<\\/script')
     fields = {
         '@TITLE@': title,
+        '@ICON@': base64.b64encode(open(icon, 'rb').read()).decode('ascii'),
+        '@FACE_METRICS@': '; '.join([face_metrics('Lab Sans', 'LiberationSans-Regular.ttf'),
+                                     face_metrics('Lab Serif', 'LiberationSerif-Italic.ttf')]),
         '@WASM@': base64.b64encode(open(wasm, 'rb').read()).decode('ascii'),
         '@SANS@': sans_data, '@SANS_TYPE@': sans_type, '@SANS_FORMAT@': sans_format,
         '@SERIF@': serif_data, '@SERIF_TYPE@': serif_type,
@@ -36,9 +114,19 @@ def main():
     }
     for field, value in fields.items():
         page = page.replace(field, value)
-    # Last, so that nothing in the script is taken for a field.
-    page = page.replace('@SCRIPT@', code)
-    with open(out, 'w', encoding='utf-8', newline='\n') as f:
+    # Last, so that nothing in the scripts is taken for a field.
+    page = page.replace('@START@', script_text(start))
+    page = page.replace('@SCRIPT@', script_text(script))
+    page = to_ascii(page)
+    # The policy goes in last: it holds the hashes of the finished elements.
+    # (No default-src: it would hold the scripts to it too.)
+    policy = ("connect-src 'none'; font-src data:; img-src data:; media-src 'none'; "
+              "object-src 'none'; frame-src 'none'; child-src 'none'; worker-src 'none'; "
+              "manifest-src 'none'; style-src %s; base-uri 'none'; form-action 'none'"
+              % hashes(page, 'style'))
+    page = page.replace('@POLICY@', policy)
+    page = page.replace('@SCRIPT_POLICY@', "script-src %s" % hashes(page, 'script'))
+    with open(out, 'w', encoding='ascii', newline='\n') as f:
         f.write(page)
 
 

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fields' side of the page (runtime.js makes the elements): the
+// character a key types, and how text gets into an <input>. Every
+// character typed, composed or inserted, and whatever the browser puts in
+// by itself (undo and redo, autofill, a spelling fix, an insertion that
+// could not be cancelled), goes first through the program's key handler
+// (Module._lab_key_press), which may change or discard it, and then the
+// typing limit; a paste is cut to what the limit leaves; only deleting
+// stands as the browser did it. Text the program sets is never cut. It
+// judges nothing itself: the filter is the program's.
+
+/* global Module, Lab */
+
+Object.assign(Lab, {
+  // The character a key types, as the old library's key events gave them:
+  // Backspace 8 (127 with Ctrl), Enter 13, Esc 27, Ctrl+letter 1-26, a
+  // printable key its character; 0 for keys that type nothing (arrows,
+  // Delete, F-keys, ...).
+  charOf: function (e) {
+    if (e.isComposing) return 0;
+    switch (e.key) {
+      case 'Backspace': return e.ctrlKey ? 127 : 8;
+      case 'Enter': return 13;
+      case 'Escape': return 27;
+    }
+    if (e.ctrlKey && !e.altKey && !e.metaKey) {
+      var m = /^Key([A-Z])$/.exec(e.code);
+      if (m) return m[1].charCodeAt(0) - 64;
+      return 0;
+    }
+    if (e.altKey || e.metaKey) return 0;
+    var cp = e.key.codePointAt(0);
+    if (cp !== undefined && String.fromCodePoint(cp) === e.key && cp >= 0x20) return cp;
+    return 0;
+  },
+
+  listenField: function (el, id) {
+    var state = Lab.fields.get(el);
+    el.addEventListener('keydown', function (e) {
+      if (e.key === 'Tab') return;
+      e.stopPropagation();
+      if (e.isComposing || e.keyCode === 229) return;
+      var code = Lab.charOf(e);
+      // Printable characters come with beforeinput, where they are judged.
+      if (code === 0 || (code >= 0x20 && code !== 127)) return;
+      var key = Module._lab_key_press(id, code);
+      if (key === code && (code === 8 || code === 1 || code === 3 || code === 22 ||
+                           code === 24 || code === 26)) {
+        // The field's own command: Backspace, select all, copy, paste, cut,
+        // undo, done by the browser (a paste is cut to the limit below).
+        return;
+      }
+      e.preventDefault();
+      Lab.typeJudged(el, key);
+    });
+    el.addEventListener('beforeinput', function (e) {
+      var type = e.inputType || '';
+      if (type === 'insertCompositionText') return;  // judged when it ends
+      if (type.indexOf('insert') !== 0) return;       // deleting, undo: see 'input'
+      if (!e.cancelable) return;                      // judged by 'input'
+      e.preventDefault();
+      if (type === 'insertFromDrop') return;
+      if (type === 'insertFromPaste' || type === 'insertFromPasteAsQuotation') {
+        var pasted = e.dataTransfer ? e.dataTransfer.getData('text/plain') : (e.data || '');
+        Lab.insert(el, id, pasted, true);
+      } else if (type === 'insertLineBreak' || type === 'insertParagraph') {
+        // Enter: handled as a key.
+      } else {
+        Lab.insert(el, id, e.data || '', false);
+      }
+    });
+    el.addEventListener('compositionstart', function () {
+      state.composing = {text: el.value, start: el.selectionStart, end: el.selectionEnd};
+    });
+    el.addEventListener('compositionend', function (e) {
+      var before = state.composing;
+      state.composing = null;
+      if (!before) return;
+      Lab.setValue(el, before.text, before.start, before.end);
+      Lab.insert(el, id, e.data || '', false);
+    });
+    // Changes the browser made without asking (an insertion that could not
+    // be cancelled, undo and redo, autofill, a spelling fix): taken back,
+    // and what they inserted typed in turn, through the key handler and
+    // the limit. Only deleting stands as the browser did it.
+    el.addEventListener('input', function (e) {
+      if (state.composing || el.value === state.text) return;
+      var type = e.inputType || '';
+      if (type.indexOf('delete') === 0) {
+        state.text = el.value;
+        return;
+      }
+      var now = el.value, was = state.text;
+      var head = 0;
+      while (head < now.length && head < was.length && now[head] === was[head]) head++;
+      var tail = 0;
+      while (tail < now.length - head && tail < was.length - head &&
+             now[now.length - 1 - tail] === was[was.length - 1 - tail]) tail++;
+      var inserted = now.slice(head, now.length - tail);
+      Lab.setValue(el, was, head, was.length - tail);
+      Lab.insert(el, id, inserted, type === 'insertFromPaste');
+    });
+    el.addEventListener('drop', function (e) { e.preventDefault(); });
+  },
+
+  setValue: function (el, text, start, end) {
+    el.value = text;
+    Lab.fields.get(el).text = text;
+    try { el.setSelectionRange(start, end); } catch (e) { /* not focused */ }
+  },
+
+  // Room left under the typing limit: the limit less the text that stays.
+  room: function (el) {
+    var limit = Number(el.dataset.limit || 0);
+    if (limit <= 0) return Infinity;
+    var kept = el.value.length - (el.selectionEnd - el.selectionStart);
+    return Math.max(0, limit - kept);
+  },
+
+  replaceSelection: function (el, text) {
+    var s = el.selectionStart, e = el.selectionEnd, v = el.value;
+    Lab.setValue(el, v.slice(0, s) + text + v.slice(e), s + text.length, s + text.length);
+  },
+
+  backspace: function (el) {
+    var s = el.selectionStart, e = el.selectionEnd;
+    if (s === e && s > 0) s -= 1;
+    el.setSelectionRange(s, e);
+    Lab.replaceSelection(el, '');
+  },
+
+  // Typed text goes in one character at a time through the key handler,
+  // then the limit; a paste is cut to the room the limit leaves (its first
+  // line only, as a one-line field takes it).
+  insert: function (el, id, text, pasted) {
+    if (pasted) {
+      text = text.split(/\r\n|\r|\n/)[0];
+      var chars = Array.from(text);
+      var room = Lab.room(el);
+      if (chars.length > room) chars = chars.slice(0, room);
+      Lab.replaceSelection(el, chars.join(''));
+      return;
+    }
+    for (var ch of text) Lab.typeJudged(el, Module._lab_key_press(id, ch.codePointAt(0)));
+  },
+
+  // A character as the key handler left it: Backspace deletes, other
+  // control characters and 0 type nothing, the rest is typed while the
+  // limit leaves room.
+  typeJudged: function (el, key) {
+    if (key === 8) Lab.backspace(el);
+    else if (key >= 0x20 && Lab.room(el) >= 1)
+      Lab.replaceSelection(el, String.fromCodePoint(key));
+  },
+});
