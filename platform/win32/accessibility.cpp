@@ -25,6 +25,7 @@
 #include <unordered_map>
 
 #include "platform/forms.h"
+#include "platform/win32/accessible_objects.h"
 #include "platform/win32/device_scale.h"
 #include "platform/win32/reader_libraries.h"
 
@@ -463,9 +464,12 @@ void tell_change(const TControl& control, AccessibleChange change) {
 
 }  // namespace
 
-void install_accessibility() { set_accessible_listener(tell_change); }
+void install_accessibility() {
+  set_accessible_listener(tell_change);
+  install_announcements();
+}
 
-LRESULT accessible_object_result(TControl& control, WPARAM wp) {
+LRESULT hand_out_object(IAccessible* object, WPARAM wp) {
   // Handing an object out marshals it, which needs COM on this thread.
   // The libraries come with the first reader; no object is handed out
   // before they are there.
@@ -477,8 +481,23 @@ LRESULT accessible_object_result(TControl& control, WPARAM wp) {
     return SUCCEEDED(hr) || hr == RPC_E_CHANGED_MODE;
   }();
   if (!com) return 0;
-  return libraries.lresult_from_object(
-      IID_IAccessible, wp, static_cast<IAccessible*>(object_for(control)));
+  reader_asked() = true;
+  return libraries.lresult_from_object(IID_IAccessible, wp, object);
+}
+
+bool& reader_asked() {
+  static bool asked = false;
+  return asked;
+}
+
+IAccessible* control_object(TControl& control) { return object_for(control); }
+
+LRESULT accessible_object_result(TControl& control, WPARAM wp) {
+  return hand_out_object(object_for(control), wp);
+}
+
+void accessible_value_changed(const TControl& control) {
+  notify(control, EVENT_OBJECT_VALUECHANGE);
 }
 
 void accessible_control_destroyed(const TControl& control) {
