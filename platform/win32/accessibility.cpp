@@ -97,12 +97,12 @@ Accessible* object_for(TControl& control);
 // One control's accessible object. It lives as long as someone holds it;
 // once its control is gone every call answers that the object is no
 // longer connected.
-class Accessible final : public IAccessible, public IOleWindow {
+class Accessible final : public CountedAccessible, public IOleWindow {
  public:
   explicit Accessible(TControl* control) : control_(control) {}
   void Forget() { control_ = nullptr; }
 
-  // IUnknown
+  // IUnknown, for both interfaces
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
     if (!out) return E_POINTER;
     if (riid == IID_IUnknown || riid == IID_IDispatch ||
@@ -115,29 +115,11 @@ class Accessible final : public IAccessible, public IOleWindow {
     AddRef();
     return S_OK;
   }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
+  ULONG STDMETHODCALLTYPE AddRef() override {
+    return CountedAccessible::AddRef();
+  }
   ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
-
-  // IDispatch: no type information; clients call the methods themselves.
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    if (!count) return E_POINTER;
-    *count = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID,
-                                          DISPID*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
-                                   VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
+    return CountedAccessible::Release();
   }
 
   // IOleWindow: the window the control is drawn in.
@@ -420,7 +402,6 @@ class Accessible final : public IAccessible, public IOleWindow {
     return s;
   }
 
-  ULONG refs_ = 1;
   TControl* control_;  // nullptr once the control is gone
 };
 

@@ -15,6 +15,41 @@ class TForm;
 
 namespace platform {
 
+// What every MSAA object of the backend shares: its reference count (it
+// deletes itself at the last release) and an IDispatch with no type
+// information, since readers call the IAccessible methods themselves.
+class CountedAccessible : public IAccessible {
+ public:
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    if (!count) return E_POINTER;
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID,
+                                          DISPID*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
+                                   VARIANT*, EXCEPINFO*, UINT*) override {
+    return E_NOTIMPL;
+  }
+
+ protected:
+  virtual ~CountedAccessible() = default;
+
+ private:
+  ULONG refs_ = 1;
+};
+
 // The answer to WM_GETOBJECT that hands `object` out, with COM made ready
 // on this thread first; 0 while the system's libraries are missing.
 LRESULT hand_out_object(IAccessible* object, WPARAM wp);

@@ -20,12 +20,11 @@ enum class Kind { Window, Announcement };
 
 // One of the two objects. It holds its form's window, not the form, so a
 // reader that keeps it past the window's end is told it is gone.
-class FormObject final : public IAccessible {
+class FormObject final : public CountedAccessible {
  public:
   FormObject(Kind kind, HWND hwnd) : kind_(kind), hwnd_(hwnd) {}
   void SetMessage(const std::wstring& message) { message_ = message; }
 
-  // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
     if (!out) return E_POINTER;
     if (riid != IID_IUnknown && riid != IID_IDispatch &&
@@ -34,30 +33,6 @@ class FormObject final : public IAccessible {
     *out = static_cast<IAccessible*>(this);
     AddRef();
     return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
-
-  // IDispatch: no type information.
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    if (!count) return E_POINTER;
-    *count = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID,
-                                          DISPID*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
-                                   VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
   }
 
   // IAccessible: the tree. The window's parent is the desktop's client
@@ -230,7 +205,6 @@ class FormObject final : public IAccessible {
     return r;
   }
 
-  ULONG refs_ = 1;
   Kind kind_;
   HWND hwnd_;
   std::wstring message_;
