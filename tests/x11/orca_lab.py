@@ -130,12 +130,12 @@ def review_to(name, description=None, limit=80):
     return False
 
 
-def click_review(what, name, expect, description=None):
+def click_review(what, name, expect, description=None, record=True):
     """Clicks the flat review item `name` (KP_Divide) and listens."""
     if not review_to(name, description):
         steps.append((what, "flat review", [], False))
         return False, []
-    return step(what, ["KP_Divide"], expect, seconds=10)
+    return step(what, ["KP_Divide"], expect, seconds=10, record=record)
 
 
 def page_texts(tree_file):
@@ -187,14 +187,22 @@ def main():
              "notification " + PAGES[button])
         review_all(f"'{PAGES[button]}' texts", texts[PAGES[button]])
 
-    ok, said = click_review("the switch closes", "ключ", "ключ включён")
-    # A click Orca makes may be taken for lost and made again: the pupil
-    # hears the switch open again and clicks once more.
+    ok, said = click_review("the switch closes", "ключ", "ключ включён",
+                            record=False)
+    # A click Orca makes may be taken for lost and made again, and Orca
+    # then says only the later of the two messages: the pupil hears the
+    # switch open ("ключ выключен") and clicks once more.
+    keys = ["KP_Divide"]
     for _ in range(2):
-        if not said or "ключ выключен" not in said[-1]:
+        said_now = [u for u in said if "ключ в" in u]
+        if said_now and "ключ включён" in said_now[-1]:
             break
-        ok, more = step("the switch closes, again", ["KP_Divide"], "ключ включён")
-        said += more
+        _, more = step("", ["KP_Divide"], "ключ включён", seconds=10,
+                       record=False)
+        said, keys = said + more, keys + ["KP_Divide"]
+    said_now = [u for u in said if "ключ в" in u]
+    ok = bool(said_now) and "ключ включён" in said_now[-1]
+    steps.append(("the switch closes", " ".join(keys), said, ok))
     heard_closing = [u for u in said if "ключ включён" in u]
     steps.append(("the prompt and the meters",
                   "", heard_closing,
