@@ -268,23 +268,6 @@ class Accessible final : public CountedAccessible, public IOleWindow {
     set_i4(out, state_of(*c));
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* out) override {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    return S_FALSE;
-  }
-  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT,
-                                             LONG* topic) override {
-    if (file) *file = nullptr;
-    if (topic) *topic = 0;
-    return S_FALSE;
-  }
-  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT,
-                                                    BSTR* out) override {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    return S_FALSE;
-  }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override {
     if (!out) return E_POINTER;
     *out = VARIANT{};  // as VariantInit does

@@ -16,8 +16,9 @@ class TForm;
 namespace platform {
 
 // What every MSAA object of the backend shares: its reference count (it
-// deletes itself at the last release) and an IDispatch with no type
-// information, since readers call the IAccessible methods themselves.
+// deletes itself at the last release), an IDispatch with no type
+// information, since readers call the IAccessible methods themselves, and
+// no help or keyboard shortcut.
 class CountedAccessible : public IAccessible {
  public:
   ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
@@ -41,6 +42,24 @@ class CountedAccessible : public IAccessible {
   HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
                                    VARIANT*, EXCEPINFO*, UINT*) override {
     return E_NOTIMPL;
+  }
+  // No object has help or a keyboard shortcut.
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    return S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT,
+                                             LONG* topic) override {
+    if (file) *file = nullptr;
+    if (topic) *topic = 0;
+    return S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT,
+                                                    BSTR* out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    return S_FALSE;
   }
 
  protected:

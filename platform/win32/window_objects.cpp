@@ -140,19 +140,6 @@ class FormObject final : public CountedAccessible {
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT, BSTR* out) override {
     return nothing(out);
   }
-  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* out) override {
-    return nothing(out);
-  }
-  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT,
-                                             LONG* topic) override {
-    if (file) *file = nullptr;
-    if (topic) *topic = 0;
-    return S_FALSE;
-  }
-  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT,
-                                                    BSTR* out) override {
-    return nothing(out);
-  }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override {
     if (!out) return E_POINTER;
     *out = VARIANT{};
