@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/announcement.h"
 #include "platform/control.h"
 
 namespace platform {
@@ -131,6 +132,7 @@ std::string TControl::AccessibleName() const {
 }
 
 void TControl::SetAccessibleDescription(const std::string& description) {
+  platform::note_described(*this);  // a verdict is said even when repeated
   if (description == accessible_description_) return;
   accessible_description_ = description;
   platform::tell(*this, platform::AccessibleChange::Description);

@@ -32,6 +32,8 @@ set(PLATFORM_SOURCES
   platform/control_description.cpp
   platform/accessibility.h
   platform/accessibility.cpp
+  platform/announcement.h
+  platform/announcement.cpp
   platform/work_report.h
   platform/work_report.cpp
   platform/window_fit.h

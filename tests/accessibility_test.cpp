@@ -11,8 +11,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/readings.h"
+#include "platform/announcement.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -295,6 +299,108 @@ TEST_F(ScreenReaderTest, VerdictsAreDescriptionsUntilRepeat) {
   for (const char* field : {"Edit1", "Edit2", "Edit7", "Edit_ca", "Edit_cv"})
     EXPECT_EQ(Said(field, QAccessible::Description), "") << field;
   EXPECT_FALSE(ShowingNow("Lbl_gotov"));
+}
+
+// What a reader is told by itself after each click, heard by a stand-in
+// delivery: what a sighted pupil sees change, once, and nothing hidden.
+class AnnouncementTest : public ScreenReaderTest {
+ protected:
+  void SetUp() override {
+    ScreenReaderTest::SetUp();
+    platform::set_announcement_delivery(
+        {[] { return true; },
+         [this](const TControl&, const std::string& text) {
+           said_.push_back(text);
+         }});
+  }
+  void TearDown() override {
+    platform::set_announcement_delivery({});
+    ScreenReaderTest::TearDown();
+  }
+  // What was said since the last call.
+  std::vector<std::string> Said() { return std::exchange(said_, {}); }
+  using Lines = std::vector<std::string>;
+
+ private:
+  std::vector<std::string> said_;
+};
+
+TEST_F(AnnouncementTest, EachClickSaysWhatItChangedOnce) {
+  const std::string task = "Изучение параллельного соединения проводников";
+  const std::string meters_at =
+      "вольтметр: шкала от 0 до 6 В, 12 делений; стрелка на 10-м делении. "
+      "амперметр А: шкала от 0 до 2 А, 20 делений; стрелка на 20-м делении. "
+      "амперметр А1: шкала от 0 до 2 А, 20 делений; стрелка на 16-м делении. "
+      "амперметр А2: шкала от 0 до 2 А, 20 делений; стрелка на 4-м делении";
+  const std::string table_right =
+      "I1: верно, I2: верно, I: верно, U: верно, R1: верно, R2: верно, R: "
+      "верно";
+  Press("Btn_exp1");
+  EXPECT_EQ(Said(), Lines{task});
+  Press("Btn_exp1");  // the page was in view already
+  EXPECT_EQ(Said(), Lines{});
+
+  Press("Img_klch");
+  EXPECT_EQ(Said(),
+            Lines{"ключ включён. Результаты измерений и вычислений занесите "
+                  "в таблицу. " +
+                  meters_at});
+  Insert("Edit_ca", "0,1");
+  Insert("Edit_cv", "0,4");
+  Press("Btn_pr");
+  EXPECT_EQ(Said(),
+            Lines{"Цена деления амперметра: верно, вольтметра: ошибка"});
+
+  for (const auto& [field, typed] : {std::pair{"Edit1", "1,6"},
+                                     {"Edit2", "0,4"},
+                                     {"Edit3", "20"},
+                                     {"Edit4", "5"},
+                                     {"Edit5", "3,125"},
+                                     {"Edit6", "12,5"},
+                                     {"Edit7", "2,5"}})
+    Insert(field, typed);
+  Press("Btn_prov");
+  EXPECT_EQ(Said(), Lines{"I1: верно, I2: верно, I: ошибка, U: верно, R1: "
+                          "верно, R2: верно, R: верно"});
+  form().Edit3->SetText("");
+  Insert("Edit3", "2");
+  Press("Btn_prov");
+  EXPECT_EQ(Said(), Lines{table_right + ". Готово"});
+  Press("Btn_prov");  // judged again: the verdicts, and "Готово" not again
+  EXPECT_EQ(Said(), Lines{table_right});
+
+  // "выход" clicks "титульный лист": one message for both.
+  Press("Btn_close");
+  EXPECT_EQ(Said(), Lines{"Лабораторная работа"});
+  // The table on a page out of view is judged, and nothing of it is said.
+  form().Btn_prov->Click();
+  form().Img_klch->Click();
+  EXPECT_EQ(Said(), Lines{});
+  Press("Btn_exp1");
+  EXPECT_EQ(Said(), Lines{task});
+  Press("Btn_povt");  // the switch was opened while out of view
+  EXPECT_EQ(Said(), Lines{});
+  Press("Img_klch");
+  Press("Img_klch");
+  ASSERT_EQ(Said().size(), 2u);
+  Press("Btn_povt");
+  EXPECT_EQ(Said(), Lines{});
+}
+
+TEST(ShortFieldName, DropsTheUnitAndTheWordsSharedWithTheOneBefore) {
+  const struct {
+    const char* name;
+    const char* previous;
+    const char* said;
+  } cases[] = {
+      {"Цена деления амперметра", "", "Цена деления амперметра"},
+      {"Цена деления вольтметра", "Цена деления амперметра", "вольтметра"},
+      {"I1, А", "Цена деления вольтметра", "I1"},
+      {"R2, Ом", "R1, Ом", "R2"},
+      {"Цена деления", "Цена деления", "деления"},  // never nothing
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::short_field_name(c.name, c.previous), c.said) << c.name;
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ web_packages=(
   cmake ninja-build emscripten python3-fonttools python3-brotli zip
 )
 # What the tests and the Windows program need besides (tools/test.sh):
-# 527 packages in all on the same machine, 114 of them Wine's 32-bit half
-# and 40 the web page's and its browsers' (counted before WebKit and xclip).
+# 556 packages in all on the same machine, 114 of them Wine's 32-bit half
+# and 40 the web page's and its browsers' (counted before webkit2gtk-driver,
+# xclip, osslsigncode and openssl were added).
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
@@ -33,6 +34,8 @@ test_packages=(
   lintian appstream man-db groff-base python3-debian
   libxml2-utils
   dbus dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  # The screen reader the keyboard-only lab is heard through (29 packages).
+  orca
   x11-xkb-utils
   valgrind
   # The leaving benchmark's window manager (benchmarks/run_leave.sh).

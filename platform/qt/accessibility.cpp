@@ -31,6 +31,27 @@
 
 namespace platform {
 
+// An AT-SPI object event about an accessible object, sent as Qt's bridge sends
+// its own: on the bridge's connection to the accessibility bus (which it names
+// "a11y"), from the path it gives the interface. Qt's bridge never
+// raises `visible`, though it reports it together with `showing`, and it
+// sends a description change without the new text; a reader that keeps
+// what it was told (Orca does) would go on taking a shown page for
+// invisible and could not say a verdict. Without that connection nothing
+// is sent.
+void send_atspi_event(QAccessibleInterface* iface, const QString& member,
+                      const QString& kind, int detail, const QVariant& data) {
+  QDBusConnection bus(QStringLiteral("a11y"));
+  if (!bus.isConnected() || !iface) return;
+  QDBusMessage signal = QDBusMessage::createSignal(
+      QStringLiteral("/org/a11y/atspi/accessible/") +
+          QString::number(QAccessible::uniqueId(iface)),
+      QStringLiteral("org.a11y.atspi.Event.Object"), member);
+  signal << kind << detail << 0 << QVariant::fromValue(QDBusVariant(data))
+         << QVariantMap();
+  bus.send(signal);
+}
+
 namespace {
 
 // Never destroyed, so a control freed late in the program's exit still
@@ -314,26 +335,10 @@ QAccessibleInterface* make_interface(const QString&, QObject* object) {
   return new ControlAccessible(w);
 }
 
-// An AT-SPI object event about a widget, sent as Qt's bridge sends its own:
-// on the bridge's connection to the accessibility bus (which it names
-// "a11y"), from the path it gives the widget's interface. Qt's bridge never
-// raises `visible`, though it reports it together with `showing`, and it
-// sends a description change without the new text; a reader that keeps
-// what it was told (Orca does) would go on taking a shown page for
-// invisible and could not say a verdict. Without that connection nothing
-// is sent.
 void send_atspi_event(QWidget* w, const QString& member, const QString& kind,
                       int detail, const QVariant& data) {
-  QDBusConnection bus(QStringLiteral("a11y"));
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-  if (!bus.isConnected() || !iface) return;
-  QDBusMessage signal = QDBusMessage::createSignal(
-      QStringLiteral("/org/a11y/atspi/accessible/") +
-          QString::number(QAccessible::uniqueId(iface)),
-      QStringLiteral("org.a11y.atspi.Event.Object"), member);
-  signal << kind << detail << 0 << QVariant::fromValue(QDBusVariant(data))
-         << QVariantMap();
-  bus.send(signal);
+  platform::send_atspi_event(QAccessible::queryAccessibleInterface(w), member,
+                             kind, detail, data);
 }
 
 // A control whose widget is not made yet has no interface: no reader has
@@ -383,6 +388,7 @@ void change_telling_showing(TControl& control,
 void install_accessibility() {
   QAccessible::installFactory(make_interface);  // once: Qt skips a repeat
   set_accessible_listener(tell_change);
+  install_announcements();
 }
 
 void accessible_control_created(TControl& control) {

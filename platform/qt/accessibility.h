@@ -6,7 +6,10 @@
 // the layer; nothing here is drawn or takes input.
 #pragma once
 
+class QAccessibleInterface;
 class QRect;
+class QString;
+class QVariant;
 class TControl;
 
 namespace platform {
@@ -25,5 +28,14 @@ void accessible_control_destroyed(const TControl& control);
 // is `showing`.
 void set_geometry_telling(TControl& control, const QRect& geometry);
 void set_visible_telling(TControl& control, bool visible);
+
+// Sends an AT-SPI object event from an accessible object, as Qt's bridge
+// sends its own; nothing when no reader's bus is connected.
+void send_atspi_event(QAccessibleInterface* iface, const QString& member,
+                      const QString& kind, int detail, const QVariant& data);
+
+// Delivers the layer's announcements (platform/announcement.h) through a
+// notification object of each form (platform/qt/announcer.cpp).
+void install_announcements();
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+#include "platform/announcement.h"
 #include "platform/ext_controls.h"
 #include "platform/forms.h"
 #include "platform/qt/accessibility.h"
@@ -170,7 +171,9 @@ void TControl::SetCursor(TCursor cursor) {
 }
 
 void TControl::Click() {
-  if (OnClick) OnClick(this);
+  if (!OnClick) return;
+  // What the click changes is said, once, when it is done.
+  platform::run_announcing(*this, [this] { OnClick(this); });
 }
 
 TWinControl::~TWinControl() {

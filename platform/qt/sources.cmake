@@ -15,6 +15,7 @@ set(PLATFORM_QT_SOURCES
   platform/qt/screen_size.cpp
   platform/qt/accessibility.h
   platform/qt/accessibility.cpp
+  platform/qt/announcer.cpp
   platform/qt/scaled_window.h
   platform/qt/scaled_window.cpp
   platform/qt/wayland_display.h

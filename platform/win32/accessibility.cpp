@@ -25,6 +25,7 @@
 #include <unordered_map>
 
 #include "platform/forms.h"
+#include "platform/win32/accessible_objects.h"
 #include "platform/win32/device_scale.h"
 #include "platform/win32/reader_libraries.h"
 
@@ -96,12 +97,12 @@ Accessible* object_for(TControl& control);
 // One control's accessible object. It lives as long as someone holds it;
 // once its control is gone every call answers that the object is no
 // longer connected.
-class Accessible final : public IAccessible, public IOleWindow {
+class Accessible final : public CountedAccessible, public IOleWindow {
  public:
   explicit Accessible(TControl* control) : control_(control) {}
   void Forget() { control_ = nullptr; }
 
-  // IUnknown
+  // IUnknown, for both interfaces
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
     if (!out) return E_POINTER;
     if (riid == IID_IUnknown || riid == IID_IDispatch ||
@@ -114,29 +115,11 @@ class Accessible final : public IAccessible, public IOleWindow {
     AddRef();
     return S_OK;
   }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
+  ULONG STDMETHODCALLTYPE AddRef() override {
+    return CountedAccessible::AddRef();
+  }
   ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
-
-  // IDispatch: no type information; clients call the methods themselves.
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    if (!count) return E_POINTER;
-    *count = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID,
-                                          DISPID*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
-                                   VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
+    return CountedAccessible::Release();
   }
 
   // IOleWindow: the window the control is drawn in.
@@ -285,23 +268,6 @@ class Accessible final : public IAccessible, public IOleWindow {
     set_i4(out, state_of(*c));
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* out) override {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    return S_FALSE;
-  }
-  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT,
-                                             LONG* topic) override {
-    if (file) *file = nullptr;
-    if (topic) *topic = 0;
-    return S_FALSE;
-  }
-  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT,
-                                                    BSTR* out) override {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    return S_FALSE;
-  }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override {
     if (!out) return E_POINTER;
     *out = VARIANT{};  // as VariantInit does
@@ -419,7 +385,6 @@ class Accessible final : public IAccessible, public IOleWindow {
     return s;
   }
 
-  ULONG refs_ = 1;
   TControl* control_;  // nullptr once the control is gone
 };
 
@@ -463,9 +428,12 @@ void tell_change(const TControl& control, AccessibleChange change) {
 
 }  // namespace
 
-void install_accessibility() { set_accessible_listener(tell_change); }
+void install_accessibility() {
+  set_accessible_listener(tell_change);
+  install_announcements();
+}
 
-LRESULT accessible_object_result(TControl& control, WPARAM wp) {
+LRESULT hand_out_object(IAccessible* object, WPARAM wp) {
   // Handing an object out marshals it, which needs COM on this thread.
   // The libraries come with the first reader; no object is handed out
   // before they are there.
@@ -477,8 +445,23 @@ LRESULT accessible_object_result(TControl& control, WPARAM wp) {
     return SUCCEEDED(hr) || hr == RPC_E_CHANGED_MODE;
   }();
   if (!com) return 0;
-  return libraries.lresult_from_object(
-      IID_IAccessible, wp, static_cast<IAccessible*>(object_for(control)));
+  reader_asked() = true;
+  return libraries.lresult_from_object(IID_IAccessible, wp, object);
+}
+
+bool& reader_asked() {
+  static bool asked = false;
+  return asked;
+}
+
+IAccessible* control_object(TControl& control) { return object_for(control); }
+
+LRESULT accessible_object_result(TControl& control, WPARAM wp) {
+  return hand_out_object(object_for(control), wp);
+}
+
+void accessible_value_changed(const TControl& control) {
+  notify(control, EVENT_OBJECT_VALUECHANGE);
 }
 
 void accessible_control_destroyed(const TControl& control) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/announcement.h"
 #include "platform/ext_controls.h"
 #include "platform/std_controls.h"
 #include "platform/text_layout.h"
@@ -205,7 +206,9 @@ void TControl::SetColor(TColor color) {
 void TControl::SetCursor(TCursor cursor) { cursor_ = cursor; }
 
 void TControl::Click() {
-  if (OnClick) OnClick(this);
+  if (!OnClick) return;
+  // What the click changes is said, once, when it is done.
+  platform::run_announcing(*this, [this] { OnClick(this); });
 }
 
 TWinControl::~TWinControl() {

@@ -11,6 +11,7 @@
 
 #include "platform/display_settings.h"
 #include "platform/peer_rule.h"
+#include "platform/std_controls.h"
 #include "platform/tab_order.h"
 #include "platform/win32/device_scale.h"
 #include "platform/win32/peer.h"
@@ -68,7 +69,13 @@ bool move_focus_on_tab(const MSG& msg) {
   collect_tab_chain(*form, chain);
   if (chain.empty()) return true;
   const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-  SetFocus(platform::next_in_chain(chain, GetFocus(), back));
+  HWND next = platform::next_in_chain(chain, GetFocus(), back);
+  SetFocus(next);
+  // A field reached by Tab has its whole text selected, as a dialog's
+  // fields have, so what the pupil types replaces it ("ошибка" after a
+  // check); a click or the program's own focus leaves the caret as it is.
+  if (dynamic_cast<TEdit*>(platform::control_of(next)))
+    SendMessageW(next, EM_SETSEL, 0, -1);
   return true;
 }
 

@@ -112,6 +112,9 @@ inline bool asks_for_client(LPARAM lp) {
 }
 // A control's object, when it goes: every later call on it fails.
 void accessible_control_destroyed(const TControl& control);
+// An entry field's text changed, typed or set by the program: readers are
+// told its value changed.
+void accessible_value_changed(const TControl& control);
 // Runs a change to the control's bounds or visibility and raises the show
 // and hide events of what it made start or stop showing.
 void change_telling_showing(const TControl& control,

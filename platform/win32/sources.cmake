@@ -17,6 +17,8 @@ set(PLATFORM_WIN32_SOURCES
   platform/win32/fitted_font.cpp
   platform/win32/forms.cpp
   platform/win32/accessibility.cpp
+  platform/win32/accessible_objects.h
+  platform/win32/window_objects.cpp
   platform/win32/reader_libraries.h
   platform/win32/reader_libraries.cpp
   platform/win32/desktop_layout.h

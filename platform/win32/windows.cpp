@@ -12,6 +12,7 @@
 #include "platform/ext_controls.h"
 #include "platform/forms.h"
 #include "platform/std_controls.h"
+#include "platform/win32/accessible_objects.h"
 #include "platform/win32/device_scale.h"
 #include "platform/win32/peer.h"
 #include "platform/win32/session.h"
@@ -90,7 +91,7 @@ bool set_hand_cursor(HWND hwnd, const TWinControl& owner) {
   return false;
 }
 
-LRESULT form_message(HWND hwnd, TForm& form, UINT msg, WPARAM wp,
+LRESULT form_message(HWND hwnd, TForm& form, UINT msg, WPARAM wp, LPARAM lp,
                      bool& handled) {
   handled = true;
   switch (msg) {
@@ -119,6 +120,13 @@ LRESULT form_message(HWND hwnd, TForm& form, UINT msg, WPARAM wp,
         ::SetFocus(saved && IsWindow(saved) ? saved : hwnd);
       }
       return 0;
+    case WM_GETOBJECT:
+      // The window itself and its announcements; the client area's object
+      // is the controls' own, handed out below.
+      if (const LRESULT object = window_object_result(form, wp, lp))
+        return object;
+      handled = false;
+      return 0;
     case WM_DESTROY:
       RemovePropW(hwnd, kSavedFocus);
       return 0;
@@ -133,7 +141,7 @@ LRESULT CALLBACK container_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (!owner) return DefWindowProcW(hwnd, msg, wp, lp);
   if (auto* form = dynamic_cast<TForm*>(owner)) {
     bool handled = false;
-    const LRESULT result = form_message(hwnd, *form, msg, wp, handled);
+    const LRESULT result = form_message(hwnd, *form, msg, wp, lp, handled);
     if (handled) return result;
   }
   switch (msg) {
@@ -183,6 +191,9 @@ LRESULT CALLBACK container_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (HIWORD(wp) == BN_CLICKED && lp)
         if (TControl* button = control_of(reinterpret_cast<HWND>(lp)))
           button->Click();
+      if (HIWORD(wp) == EN_CHANGE && lp)
+        if (TControl* edit = control_of(reinterpret_cast<HWND>(lp)))
+          accessible_value_changed(*edit);
       return 0;
     case WM_CTLCOLOREDIT:
       if (TControl* edit = control_of(reinterpret_cast<HWND>(lp))) {

@@ -7,7 +7,8 @@
 // typing limit, Ctrl+V as character 22 (discarded by the filter) against
 // Shift+Insert (pasted, cut to the limit), text the program sets is never
 // cut, Ctrl+Backspace deleting nothing, the tab order, Enter and Space on
-// push buttons, a field of a hidden page keeping the focus, speed buttons
+// push buttons, Tab into a field selecting its text where a click only
+// places the caret, a field of a hidden page keeping the focus, speed buttons
 // never taking it, the hand cursor on the switch, and a double click on it
 // as one click. Display requests go to a stand-in that accepts them.
 #include <gtest/gtest.h>
@@ -153,6 +154,41 @@ TEST_F(KeysWine, TabFollowsTheTabOrder) {
   }
   press(VK_TAB, {VK_SHIFT});
   EXPECT_EQ(focus_now(), hwnd(f().Edit7));
+}
+
+// After a check a wrong field reads "ошибка". Tab into it, either way,
+// selects that text, so the pupil's digits replace it; a click only places
+// the caret, and the field stays full ("ошибка" is six characters, one more
+// than the typing limit).
+TEST_F(KeysWine, TabIntoAFieldSelectsItsTextAClickPlacesTheCaret) {
+  f().Btn_exp1->Click();
+  f().Edit1->SetFocus();
+  type("9");
+  f().Edit5->SetFocus();
+  type("3");
+  mouse_on(*f().Btn_prov, true);
+  ASSERT_EQ(f().Edit1->Text(), "ошибка");
+  ASSERT_EQ(f().Edit5->Text(), "ошибка");
+  press(VK_TAB, {VK_SHIFT});  // from R1 back to the voltmeter's value
+  press(VK_TAB);
+  ASSERT_EQ(focus_now(), hwnd(f().Edit5));
+  type("3.125");
+  EXPECT_EQ(f().Edit5->Text(), "3,125");
+  f().Btn_close->SetFocus();  // the last button; Tab goes on to I1
+  press(VK_TAB);
+  ASSERT_EQ(focus_now(), hwnd(f().Edit1));
+  type("1.6");
+  EXPECT_EQ(f().Edit1->Text(), "1,6");
+
+  f().Edit2->SetText("ошибка");
+  mouse_on(*f().Edit2, true);
+  ASSERT_EQ(focus_now(), hwnd(f().Edit2));
+  DWORD start = 0, end = 0;
+  SendMessageW(hwnd(f().Edit2), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, end) << "a click selected text";
+  type("2");
+  EXPECT_EQ(f().Edit2->Text(), "ошибка");
 }
 
 TEST_F(KeysWine, PushButtonsClickOnEnterAndSpaceAndKeepEsc) {

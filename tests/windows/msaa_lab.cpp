@@ -5,7 +5,9 @@
 // same file as the Linux test's, MSAA's roles given the same words), at the
 // start and on the task page with the switch closed, which page's controls
 // are showing, the switch's checked state, and a whole lab done by default
-// actions and values, with the events a reader follows at each step. The
+// actions and values, with the events a reader follows at each step: the
+// alerts that announce each page, the switch and each check, and the value
+// changes of the fields as they are typed or judged. The
 // readings and division values set are worked out from what the meters'
 // descriptions say of their scales and needles, as a blind pupil would.
 // MSAA has no text attributes, so the verdicts' colours are not read here. It
@@ -231,6 +233,24 @@ bool heard(DWORD event, const std::string& n) {
       5000);
 }
 
+// The alerts raised since `g_events` was cleared, in order: what a reader
+// says by itself.
+std::vector<std::string> alerts() {
+  pump([] { return false; }, 200);
+  std::vector<std::string> said;
+  for (const Heard& h : g_events)
+    if (h.event == EVENT_SYSTEM_ALERT) said.push_back(h.name);
+  return said;
+}
+void check_alert(const std::string& message, const std::string& when) {
+  heard(EVENT_SYSTEM_ALERT, message);
+  const std::vector<std::string> said = alerts();
+  std::string all;
+  for (const std::string& a : said) all += " '" + a + "'";
+  check(said == std::vector<std::string>{message},
+        when + ": alerted once with '" + message + "'; alerts:" + all);
+}
+
 // Asks each object from the window down (`ask`: accHitTest, get_accFocus)
 // until one answers with itself or a simple child; that one's name.
 std::string descend(const std::function<HRESULT(IAccessible*, VARIANT*)>& ask) {
@@ -429,14 +449,20 @@ std::vector<Entry> lab_entries(
 void check_tree(const Lines& expected) {
   const Lines lines = dump(g_frame.Get(), 0);
   compare(lines, expected, "tree matches the expected dump");
-  // Above the client area, the system's object for the window itself (on
-  // Windows named by the caption; Wine 8's answers neither name nor role).
+  // Above the client area, the object for the window itself, named by the
+  // caption, with the client area as its child.
   ComPtr<IDispatch> up;
   ComPtr<IAccessible> window;
   if (SUCCEEDED(g_frame->get_accParent(up.GetAddressOf())) && up)
     up.As(&window);
-  check(window != nullptr,
-        "the client area lies in the system's window object");
+  check(window && role(window.Get()) == ROLE_SYSTEM_WINDOW &&
+            name(window.Get()) == kWindow,
+        "the client area lies in a window object named by the caption");
+  const auto inside =
+      window ? children(window.Get()) : std::vector<ComPtr<IAccessible>>{};
+  check(inside.size() == 1 && name(inside[0].Get()) == kWindow &&
+            role(inside[0].Get()) == ROLE_SYSTEM_CLIENT,
+        "the window object's one child is the client area");
   check(name(g_frame.Get()) == kWindow, "the window is named by its caption");
 }
 
@@ -445,6 +471,7 @@ void check_pages() {
   for (const auto& [button, caption] : kPages) {
     g_events.clear();
     press(button);
+    check_alert(caption, "'" + button + "'");
     check(heard(EVENT_OBJECT_SHOW, caption) && heard(EVENT_OBJECT_HIDE, shown),
           "'" + button + "': show event for '" + caption +
               "', hide event for '" + shown + "'");
@@ -494,6 +521,12 @@ void do_lab(const Lines& expected_closed) {
   const auto meters = read_meters("closed");
   for (const auto& [meter, found] : meters)
     if (!found) return;
+  std::string closing = "ключ включён. " + kPrompt;
+  for (const char* meter :
+       {"вольтметр", "амперметр А", "амперметр А1", "амперметр А2"})
+    if (const auto dial = named(meter, "image"))
+      closing += ". " + std::string(meter) + ": " + description(dial.Get());
+  check_alert(closing, "the switch");
   const std::vector<Entry> entries = lab_entries(meters);
   for (const Entry& e : entries) {
     const auto field = named(e.name, "text");
@@ -505,6 +538,8 @@ void do_lab(const Lines& expected_closed) {
     BSTR typed = SysAllocString(wide(e.typed).c_str());
     field->put_accValue(self(), typed);
     SysFreeString(typed);
+    check(heard(EVENT_OBJECT_VALUECHANGE, e.name),
+          "'" + e.name + "': value change event as it is typed");
     const std::string held = value(field.Get());
     check(held == e.held,
           "'" + e.typed + "' set into '" + e.name + "': '" + held + "'");
@@ -518,12 +553,25 @@ void do_lab(const Lines& expected_closed) {
 
   g_events.clear();
   press("проверить", kCheckDivision);
+  check_alert("Цена деления амперметра: верно, вольтметра: верно",
+              "the division values' check");
   const std::string d = verdicts(division);
   check(d == "Цена деления амперметра=верно; Цена деления вольтметра=верно; ",
         "division values judged: " + d);
+  g_events.clear();
   press("проверить", kCheckTable);
   const std::string t = verdicts(table);
   check(t == right_table, "table judged: " + t);
+  check(heard(EVENT_OBJECT_VALUECHANGE, kWrong),
+        "value change event for '" + kWrong + "' as \"ошибка\" is written");
+  const auto said = [](const std::string& wrong) {
+    std::string out;
+    for (const char* f : {"I1", "I2", "I", "U", "R1", "R2", "R"})
+      out += std::string(out.empty() ? "" : ", ") + f + ": " +
+             (f == wrong ? "ошибка" : "верно");
+    return out;
+  };
+  check_alert(said(kWrong.substr(0, kWrong.find(','))), "the table's check");
   check(heard(EVENT_OBJECT_DESCRIPTIONCHANGE, kWrong),
         "description change event for '" + kWrong + "'");
   const auto done = named("Готово", "label");
@@ -539,6 +587,7 @@ void do_lab(const Lines& expected_closed) {
   }
   g_events.clear();
   press("проверить", kCheckTable);
+  check_alert(said("") + ". Готово", "the table's check, all right");
   check(wrong && description(wrong.Get()) == "верно",
         "'" + kWrong + "' right now");
   check(heard(EVENT_OBJECT_SHOW, "Готово") && done && showing(done.Get()),
@@ -582,9 +631,12 @@ int main(int argc, char** argv) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
   HWINEVENTHOOK hook =
-      SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_DESCRIPTIONCHANGE,
-                      nullptr, on_event, process, 0, WINEVENT_OUTOFCONTEXT);
-  check(hook != nullptr, "WinEvents hooked");
+      SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_VALUECHANGE, nullptr,
+                      on_event, process, 0, WINEVENT_OUTOFCONTEXT);
+  HWINEVENTHOOK alert_hook =
+      SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, on_event,
+                      process, 0, WINEVENT_OUTOFCONTEXT);
+  check(hook != nullptr && alert_hook != nullptr, "WinEvents hooked");
   check(SUCCEEDED(AccessibleObjectFromWindow(
             window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
             reinterpret_cast<void**>(g_frame.GetAddressOf()))) &&
@@ -602,6 +654,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   if (g_failures == 0) press("выход");  // leaves the program
   if (hook) UnhookWinEvent(hook);
+  if (alert_hook) UnhookWinEvent(alert_hook);
   g_frame.Reset();
   CoUninitialize();
   return g_failures == 0 ? 0 : 1;

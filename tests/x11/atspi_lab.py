@@ -3,7 +3,8 @@
 alone (pyatspi): the tree against the expected dump, at the start and on the
 task page with the switch closed, which page's controls are showing, the
 switch's checked state, and a whole lab done by actions and editable text,
-with the events a reader follows at each step. The pupil's readings and
+with the events a reader follows at each step and the announcements (a
+notification object showing) of each page, the switch and each check. The pupil's readings and
 division values are worked out from what the meters' descriptions say of
 their scales and needles, as a blind pupil would.
 
@@ -51,6 +52,17 @@ FRAME = None  # the window
 
 failures = []
 events = []
+announced = []  # what the program announced, each message once
+
+
+def heard_announced(*messages):
+    """Exactly these announcements were made since the last call."""
+    pump(lambda: len(announced) >= len(messages), seconds=5)
+    pump(seconds=0.2)
+    said = announced[:]
+    announced.clear()
+    check(said == list(messages), f"announced {said}")
+    return said == list(messages)
 
 
 def check(ok, what):
@@ -156,6 +168,9 @@ def pump(until=lambda: False, seconds=10):
 def on_event(e):
     data = e.any_data if isinstance(e.any_data, str) else None
     events.append((e.type, e.source.name if e.source else "", e.detail1, data))
+    if e.type.startswith("object:state-changed:showing") and e.detail1 and \
+            e.source and e.source.getRoleName() == "notification":
+        announced.append(e.source.name)
 
 
 def heard(kind, name, detail=None, data=None):
@@ -219,7 +234,9 @@ def check_pages():
     shown = PAGES["титульный лист"]
     for button, caption in list(PAGES.items())[1:] + list(PAGES.items())[:1]:
         events.clear()
+        announced.clear()
         press(button)
+        heard_announced(caption)
         check(heard_shown(caption) and heard_shown(shown, 0),
               f"'{button}': showing and visible events for '{caption}' and '{shown}'")
         shown = caption
@@ -255,7 +272,11 @@ def do_lab(expected_closed):
     press("задание")
     check("checked" not in states(named("ключ", "check box")), "the switch starts open")
     events.clear()
+    announced.clear()
     press("ключ", "check box")
+    heard_announced(f"ключ включён. {PROMPT}. " + ". ".join(
+        f"{m}: {named(m, 'image').description}"
+        for m in ("вольтметр", "амперметр А", "амперметр А1", "амперметр А2")))
     check(heard("object:state-changed:checked", "ключ", 1) and
           "checked" in states(named("ключ")), "Press closes the switch: checked")
     check(heard_shown(PROMPT) and showing(PROMPT),
@@ -273,10 +294,15 @@ def do_lab(expected_closed):
         check(text == held, f"typed '{typed}' into '{name}': '{text}'")
 
     events.clear()
+    announced.clear()
     press("проверить", description=CHECK_DIVISION)
+    heard_announced("Цена деления амперметра: верно, вольтметра: верно")
     check(set(verdicts(DIVISION_FIELDS).values()) == {"верно"},
           f"division values judged: {verdicts(DIVISION_FIELDS)}")
     press("проверить", description=CHECK_TABLE)
+    heard_announced(", ".join(f"{n.split(',')[0]}: "
+                              f"{'ошибка' if n == WRONG else 'верно'}"
+                              for n in TABLE_FIELDS))
     table = verdicts(TABLE_FIELDS)
     check(table == {n: "ошибка" if n == WRONG else "верно" for n in TABLE_FIELDS},
           f"table judged: {table}")
@@ -295,6 +321,8 @@ def do_lab(expected_closed):
     field.queryEditableText().insertText(0, right, len(right))
     events.clear()
     press("проверить", description=CHECK_TABLE)
+    heard_announced(", ".join(f"{n.split(',')[0]}: верно" for n in TABLE_FIELDS)
+                    + ". Готово")
     check(named(WRONG, "text").description == "верно", f"'{WRONG}' right now")
     check(heard_shown("Готово") and showing("Готово"),
           "'Готово' shows, with its events")
