@@ -22,9 +22,9 @@ web_packages=(
   cmake ninja-build emscripten python3-fonttools python3-brotli zip
 )
 # What the tests and the Windows program need besides (tools/test.sh):
-# 556 packages in all on the same machine, 114 of them Wine's 32-bit half
-# and 40 the web page's and its browsers' (counted before webkit2gtk-driver,
-# xclip, osslsigncode and openssl were added).
+# 602 packages in all on the same machine, 114 of them Wine's 32-bit half
+# and 40 the web page's and its browsers' (the 556 counted with Orca, then
+# webkit2gtk-driver's 45 and xclip's 1 as apt installed them).
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
