@@ -39,6 +39,8 @@ set(PLATFORM_SOURCES
   platform/edit_menu.h
   platform/display_layout.h
   platform/display_layout.cpp
+  platform/mode_choice.h
+  platform/mode_choice.cpp
   platform/display_memory.h
   platform/display_memory.cpp
 )

@@ -22,8 +22,8 @@ set(PLATFORM_QT_SOURCES
   platform/qt/x11/display_mode.cpp
   platform/qt/x11/randr_layout.h
   platform/qt/x11/randr_layout.cpp
-  platform/qt/x11/kept_layout.h
-  platform/qt/x11/kept_layout.cpp
+  platform/qt/x11/kept_change.h
+  platform/qt/x11/kept_change.cpp
   platform/qt/x11/connection.h
   platform/qt/x11/connection.cpp
   platform/qt/x11/session.h
