@@ -57,10 +57,12 @@ DisplayLayout with_crtc_mode(const DisplayLayout& layout, unsigned long crtc,
   it->mode = mode;
   it->mode_size = mode_size;
   const DisplaySize after = crtc_extent(*it);
-  const long right = it->x + long{before.first};
-  const long bottom = it->y + long{before.second};
-  const long dx = long{after.first} - long{before.first};
-  const long dy = long{after.second} - long{before.second};
+  // Sizes are 16-bit: they fit a long on every system.
+  const auto wide = [](std::uint32_t v) { return static_cast<long>(v); };
+  const long right = it->x + wide(before.first);
+  const long bottom = it->y + wide(before.second);
+  const long dx = wide(after.first) - wide(before.first);
+  const long dy = wide(after.second) - wide(before.second);
   for (CrtcSetting& other : changed.crtcs) {
     if (&other == &*it || other.mode == 0) continue;
     if (other.x >= right) other.x += dx;
