@@ -46,8 +46,10 @@ bool on_x11() {
   return !platform || !*platform || std::strncmp(platform, "xcb", 3) == 0;
 }
 
-// The fewest bits a pixel of a screen the toolkit can draw the window on.
-constexpr int kLeastScreenDepth = 16;
+// The fewest bits a pixel of a screen the toolkit can draw the window on:
+// it draws at 15, 16, 24 and 30 bits; at 8 (a colour map, no true colour)
+// the window stays black and every paint fails.
+constexpr int kLeastScreenDepth = 15;
 
 // What the window manager adds around a form: the dialog frame and its
 // caption bar, drawn by the window manager at its own size, never scaled.
@@ -234,14 +236,14 @@ bool TApplication::Initialize() {
     return false;
   }
   // The toolkit draws nothing on a screen of fewer colours (the window
-  // stays black) and crashes painting on it: say so before anything else.
+  // stays black): say so before anything else.
   if (on_x11()) {
     if (const int depth = platform::x_screen_depth();
         depth > 0 && depth < kLeastScreenDepth) {
       std::fprintf(stderr,
-                   "parallel_lab: the screen has %d-bit colour; the window "
-                   "needs at least %d-bit (thousands of colours): set the "
-                   "display to 16 or 24 bits a pixel\n",
+                   "parallel_lab: экран работает в %d-битном цвете, а окну "
+                   "программы нужно не меньше %d бит на точку: переключите "
+                   "экран на 16 или 24 бита (тысячи или миллионы цветов)\n",
                    depth, kLeastScreenDepth);
       return false;
     }
