@@ -4,7 +4,8 @@
 # with two outputs (x_session.sh's teacher's desk) or three side by side,
 # and the primary at 1920x1080 / 75 Hz. Each case starts from its layout,
 # starts the program (the primary goes to 1600x900 at 75 Hz, what lies
-# beside it stays beside it), has someone else change the display, and
+# beside it stays beside it: a projector right of a 1280-wide primary
+# moves out with its edge), has someone else change the display, and
 # closes the program with "выход"; then the primary is back in its very
 # mode and everyone else's change stands, with nothing left kept on the
 # root window. The change comes either while the program runs, or after
@@ -142,6 +143,20 @@ if [ "$outputs" = two ]; then
     "--output DUMMY1 --primary --mode 1280x1024_60" \
     "screen 3200x1080; DUMMY0 1920x1080+0+0; DUMMY1 primary 1280x1024+1920+0;" \
     "$P75 DUMMY1 1280x1024_60 60.00; "
+
+  # A primary narrower than 1600: the projector beside it moves out to the
+  # grown edge while the program runs, and back after; no overlap.
+  desk
+  timeout 5 xrandr --output DUMMY0 --mode 1280x1024 --rate 60.02 \
+    --output DUMMY1 --pos 1280x0
+  start_program "$program"
+  expect_layout "screen 3520x1080; DUMMY0 primary 1600x900+0+0; DUMMY1 1920x1080+1600+0;" \
+    "a 1280-wide primary, running"
+  press_button "выход"
+  expect_program_exit "a 1280-wide primary"
+  expect_layout "screen 3200x1080; DUMMY0 primary 1280x1024+0+0; DUMMY1 1920x1080+1280+0;" \
+    "a 1280-wide primary, after"
+  expect_modes "DUMMY0 1280x1024 60.02; DUMMY1 $S60 " "a 1280-wide primary, after"
 
   # The rates: the primary's own, then 60 Hz; none changed when the size
   # is already right.
