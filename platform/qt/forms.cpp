@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QScreen>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +20,9 @@
 #include "platform/qt/scaled_window.h"
 #include "platform/qt/wayland_display.h"
 #include "platform/qt/widgets.h"
+#include "platform/qt/window_follow.h"
 #include "platform/qt/x11/session.h"
 #include "platform/tab_order.h"
-#include "platform/window_fit.h"
 
 TApplication Application;
 
@@ -50,11 +49,6 @@ bool on_x11() {
 // it draws at 15, 16, 24 and 30 bits; at 8 (a colour map, no true colour)
 // the window stays black and every paint fails.
 constexpr int kLeastScreenDepth = 15;
-
-// What the window manager adds around a form: the dialog frame and its
-// caption bar, drawn by the window manager at its own size, never scaled.
-constexpr platform::FrameSize kFrame{
-    TForm::kFrameWidth, TForm::kCaptionHeight + TForm::kFrameWidth};
 
 bool env_set(const char* name) {
   const char* value = std::getenv(name);
@@ -160,53 +154,28 @@ bool TForm::Showing() const {
 
 void TForm::ShowCentered() {
   QWidget* w = platform::native_widget(*this);
-  // The primary screen, as for the screen object: a window not shown yet
-  // counts as on whichever output holds its corner at 0, 0.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-  // The screen's available area in physical pixels: the size just
-  // requested, which the toolkit may not have heard of yet, less what the
-  // window manager's panels take.
-  platform::ScreenArea area{0, 0, Screen.Width(), Screen.Height()};
-  // Where the primary screen starts on the desktop: beside another output
-  // it need not be the desktop's top-left corner.
-  QPoint origin;
-  if (const auto size = platform::last_applied_display_size()) {
-    area.width = static_cast<int>(size->first);
-    area.height = static_cast<int>(size->second);
-  }
-  if (screen) {
-    const QRect all = screen->geometry();
-    origin = all.topLeft();
-    const QRect free = screen->availableGeometry();
-    const auto physical = [ratio](int v) { return qRound(v * ratio); };
-    area.left = physical(free.left() - all.left());
-    area.top = physical(free.top() - all.top());
-    area.width -= physical(all.width() - free.width());
-    area.height -= physical(all.height() - free.height());
-  }
-  const double scale =
-      platform::fit_scale(qRound(Width() * ratio), qRound(Height() * ratio),
-                          kFrame, area) /
-      ratio;
-  QWidget* window = w;
-  // Shown smaller, the form is driven through the view, which walks the
-  // focus chain itself: every widget is made before it.
-  if (scale < 1.0) {
-    BuildAllContent();
-    window = new platform::ScaledWindow(w, scale);
-  }
-  if (centered_) {
-    const platform::Corner at = platform::fit_position(
-        qRound(Width() * scale * ratio) + 2 * kFrame.side,
-        qRound(Height() * scale * ratio) + kFrame.caption + kFrame.side, area);
-    window->move(origin.x() + qRound(at.left / ratio),
-                 origin.y() + qRound(at.top / ratio));
-  }
+  auto* follower = new platform::WindowFollower(
+      w, centered_, [this] { BuildAllContent(); },
+      [](QWidget* top) {
+        if (on_x11()) platform::x_publish_main_window(top->winId());
+      },
+      [](QRect& all, QRect& free) {
+        platform::XScreenArea a;
+        if (!on_x11() || !platform::x_primary_screen_area(a)) return false;
+        all = QRect(a.x, a.y, a.width, a.height);
+        free = QRect(a.free_x, a.free_y, a.free_width, a.free_height);
+        return true;
+      });
+  // The size just requested, which the toolkit may not have heard of yet.
+  std::optional<QSize> requested = QSize(Screen.Width(), Screen.Height());
+  if (const auto size = platform::last_applied_display_size())
+    requested =
+        QSize(static_cast<int>(size->first), static_cast<int>(size->second));
+  follower->Fit(requested);
   BuildShownContent();
   SettleContent(/*shown_only=*/true);
   w->show();
-  window->show();
+  follower->Top()->show();
   // The window itself holds the focus until the pupil moves it.
   w->setFocus(Qt::OtherFocusReason);
 }

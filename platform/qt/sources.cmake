@@ -17,6 +17,8 @@ set(PLATFORM_QT_SOURCES
   platform/qt/accessibility.cpp
   platform/qt/scaled_window.h
   platform/qt/scaled_window.cpp
+  platform/qt/window_follow.h
+  platform/qt/window_follow.cpp
   platform/qt/wayland_display.h
   platform/qt/wayland_display.cpp
   platform/qt/x11/display_mode.cpp
@@ -28,6 +30,7 @@ set(PLATFORM_QT_SOURCES
   platform/qt/x11/connection.cpp
   platform/qt/x11/session.h
   platform/qt/x11/one_copy.cpp
+  platform/qt/x11/primary_area.cpp
   platform/qt/end_signals.h
   platform/qt/end_signals.cpp
 )

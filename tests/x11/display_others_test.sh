@@ -6,11 +6,12 @@
 # starts the program (the primary goes to 1600x900 at 75 Hz, what lies
 # beside it stays beside it: a projector right of a 1280-wide primary
 # moves out with its edge), has someone else change the display, and
-# closes the program with "выход"; then the primary is back in its very
+# ends the program; then the primary is back in its very
 # mode and everyone else's change stands, with nothing left kept on the
-# root window. The change comes either while the program runs, or after
-# it was killed (SIGKILL) and before the next start, which that start's
-# close then settles. Last, the refresh rates: 1600x900 is taken at the
+# root window. The change comes either while the program runs (the
+# program then ends by SIGTERM, as by its close box), or after it was
+# killed (SIGKILL) and before the next start, which that start's close
+# ("выход") then settles. Last, the refresh rates: 1600x900 is taken at the
 # primary's own rate (50, 60 or 75 Hz; 60 Hz rather than the first listed
 # 59.95 Hz when there is no such rate), and a primary already at 1600x900
 # keeps its 60.00 Hz.
@@ -95,11 +96,15 @@ run_case() {  # when, what, change (an xrandr command line), layout, modes
     expect_program_exit "$what: SIGKILL" 137
     eval "timeout 5 xrandr $3"
     start_program "$program"
+    press_button "выход"
+    expect_program_exit "$what: \"выход\""
   else
+    # The window may be fitted anew meanwhile: the end comes by signal,
+    # as by the close box.
     eval "timeout 5 xrandr $3"
+    kill -s TERM "$PROGRAM_PID"
+    expect_program_exit "$what: SIGTERM"
   fi
-  press_button "выход"
-  expect_program_exit "$what: \"выход\""
   expect_layout "$4" "$what: after"
   expect_modes "$5" "$what: after"
   expect_nothing_kept "$what"

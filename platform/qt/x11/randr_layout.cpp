@@ -274,23 +274,36 @@ bool apply_display_layout(Display* display, XErrorTrap& trap,
   const auto check = [&refused](Status status) {
     if (status != RRSetConfigSuccess) refused = true;
   };
+  // The CRTCs change on a screen that holds both layouts, so that none has
+  // to go dark on the way (a projector would blink off); the screen takes
+  // its new size after. Where the server cannot make a screen that large,
+  // a CRTC that is to change and would not fit the new screen goes off
+  // first.
+  DisplaySize room{std::max(now.screen.first, target.screen.first),
+                   std::max(now.screen.second, target.screen.second)};
+  int min_w = 0, min_h = 0, max_w = 0, max_h = 0;
+  if (!XRRGetScreenSizeRange(display, root, &min_w, &min_h, &max_w, &max_h) ||
+      long{room.first} > max_w || long{room.second} > max_h)
+    room = target.screen;
+  const auto set_screen = [&](DisplaySize size) {
+    XRRSetScreenSize(
+        display, root, static_cast<int>(size.first),
+        static_cast<int>(size.second),
+        static_cast<int>(millimetres(size.first, target.screen.first,
+                                     target.screen_mm.first)),
+        static_cast<int>(millimetres(size.second, target.screen.second,
+                                     target.screen_mm.second)));
+  };
   XGrabServer(display);
-  // A CRTC that is to change and would not fit the new screen goes off
-  // first: the screen can only take a size that holds every CRTC on it.
   std::vector<unsigned long> turned_off;
   for (const CrtcSetting& crtc : now.crtcs) {
     const CrtcSetting* wanted = find_crtc(target, crtc.crtc);
-    if (crtc.mode == 0 || (wanted && *wanted == crtc) ||
-        fits(crtc, target.screen))
+    if (crtc.mode == 0 || (wanted && *wanted == crtc) || fits(crtc, room))
       continue;
     check(set_crtc(display, res.get(), CrtcSetting{.crtc = crtc.crtc}));
     turned_off.push_back(crtc.crtc);
   }
-  if (target.screen != now.screen)
-    XRRSetScreenSize(display, root, static_cast<int>(target.screen.first),
-                     static_cast<int>(target.screen.second),
-                     static_cast<int>(target.screen_mm.first),
-                     static_cast<int>(target.screen_mm.second));
+  if (room != now.screen) set_screen(room);
   for (const CrtcSetting& crtc : target.crtcs) {
     const CrtcSetting* before = find_crtc(now, crtc.crtc);
     const bool was_off = std::find(turned_off.begin(), turned_off.end(),
@@ -299,6 +312,7 @@ bool apply_display_layout(Display* display, XErrorTrap& trap,
     if (crtc.mode == 0 && (was_off || (before && before->mode == 0))) continue;
     check(set_crtc(display, res.get(), crtc));
   }
+  if (target.screen != room) set_screen(target.screen);
   if (target.primary != now.primary)
     XRRSetOutputPrimary(display, root, target.primary);
   XUngrabServer(display);
