@@ -36,18 +36,28 @@ check_tree() {  # root of an installed tree (holding bin/ and share/), label
   icon=$(sed -n 's/^Icon=//p' "$entry")
   categories=$(sed -n 's/^Categories=//p' "$entry")
   [ -x "$root/bin/$exec" ] || fail "$label: Exec=$exec is not an installed program"
-  [ "$categories" = "Education;Science;Physics;" ] ||
+  # One main category; the window's class and the icon are the entry's id.
+  [ "$categories" = "Education;Physics;" ] ||
     fail "$label: Categories=$categories"
-  local png=$root/share/icons/hicolor/32x32/apps/$icon.png
-  if [ -f "$png" ]; then
-    # PNG signature, then the IHDR chunk: width and height, 4 bytes each.
-    local head
-    head=$(od -An -tx1 -N24 "$png" | tr -d ' \n')
-    [ "${head:0:16}" = 89504e470d0a1a0a ] || fail "$label: $icon.png is not a PNG"
-    [ "${head:32:16}" = 0000002000000020 ] || fail "$label: $icon.png is not 32 x 32"
-  else
-    fail "$label: no icon $icon.png in hicolor/32x32/apps"
-  fi
+  [ "$(sed -n 's/^StartupWMClass=//p' "$entry")" = "$id" ] ||
+    fail "$label: StartupWMClass is not the entry's id $id"
+  [ "$icon" = "$id" ] || fail "$label: Icon=$icon, not the entry's id $id"
+  local size png
+  for size in 16 24 32 48 64 128 256; do
+    png=$root/share/icons/hicolor/${size}x$size/apps/$icon.png
+    if [ -f "$png" ]; then
+      # PNG signature, then the IHDR chunk: width and height, 4 bytes each.
+      local head
+      head=$(od -An -tx1 -N24 "$png" | tr -d ' \n')
+      [ "${head:0:16}" = 89504e470d0a1a0a ] || fail "$label: $png is not a PNG"
+      [ "${head:32:16}" = "$(printf '%08x%08x' "$size" "$size")" ] ||
+        fail "$label: $png is not $size x $size"
+    else
+      fail "$label: no icon $icon.png in hicolor/${size}x$size/apps"
+    fi
+  done
+  xmllint --noout "$root/share/icons/hicolor/scalable/apps/$icon.svg" ||
+    fail "$label: no scalable icon $icon.svg"
 
   local metainfo=$root/share/metainfo/$id.metainfo.xml
   if [ -f "$metainfo" ]; then
@@ -98,7 +108,8 @@ done
 listing=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 app_id=$(sed -n 's/^LAB_APP_ID:STRING=//p' "$build/CMakeCache.txt")
 for path in ./usr/bin/parallel_lab ./usr/share/applications/$app_id.desktop \
-  ./usr/share/icons/hicolor/32x32/apps/parallel_lab.png \
+  ./usr/share/icons/hicolor/32x32/apps/$app_id.png \
+  ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
   ./usr/share/metainfo/$app_id.metainfo.xml \
   ./usr/share/man/man1/parallel_lab.1.gz ./usr/share/man/ru/man1/parallel_lab.1.gz \
   ./usr/share/doc/parallel-lab/changelog.gz ./usr/share/doc/parallel-lab/copyright; do

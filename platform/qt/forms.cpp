@@ -79,6 +79,15 @@ bool display_reachable() {
   return platform::x_display_reachable();
 }
 
+// The window later starts show, and the class docks join to the menu
+// entry (the app id on Wayland is the toolkit's, from the desktop file
+// name).
+void name_top_window(QWidget* top) {
+  if (!on_x11()) return;
+  platform::x_set_window_class(top->winId(), LAB_APP_ID);
+  platform::x_publish_main_window(top->winId());
+}
+
 // The toolkit ends the process with exit() when its display connection
 // breaks, from inside the loop. The form is then still alive: its
 // OnDestroy runs here (it asks for the display size back through a
@@ -156,9 +165,7 @@ void TForm::ShowCentered() {
   QWidget* w = platform::native_widget(*this);
   auto* follower = new platform::WindowFollower(
       w, centered_, [this] { BuildAllContent(); },
-      [](QWidget* top) {
-        if (on_x11()) platform::x_publish_main_window(top->winId());
-      },
+      [](QWidget* top) { name_top_window(top); },
       [](QRect& all, QRect& free) {
         platform::XScreenArea a;
         if (!on_x11() || !platform::x_primary_screen_area(a)) return false;
@@ -231,6 +238,7 @@ bool TApplication::Initialize() {
   static char name[] = "parallel_lab";
   static char* argv[] = {name, nullptr};
   if (!QApplication::instance()) new QApplication(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(LAB_APP_ID));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // The faces are there before the first window, built in if need be.
   if (const auto missing = platform::missing_faces(); !missing.empty()) {
@@ -262,13 +270,11 @@ int TApplication::Run() {
   static const bool at_exit = std::atexit(destroy_main_form_at_exit) == 0;
   (void)at_exit;
   main_form_->ShowCentered();
-  if (on_x11()) {
-    // The top-level window the form is seen in: its own, or the view that
-    // shows it smaller.
-    QWidget* form = platform::native_widget(*main_form_);
-    QWidget* top = platform::ScaledWindow::of(form);
-    platform::x_publish_main_window((top ? top : form)->winId());
-  }
+  // The top-level window the form is seen in: its own, or the view that
+  // shows it smaller.
+  QWidget* form = platform::native_widget(*main_form_);
+  QWidget* top = platform::ScaledWindow::of(form);
+  name_top_window(top ? top : form);
   const int status = QApplication::exec();
   DestroyMainForm();
   return status;

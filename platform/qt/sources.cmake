@@ -31,6 +31,7 @@ set(PLATFORM_QT_SOURCES
   platform/qt/x11/session.h
   platform/qt/x11/one_copy.cpp
   platform/qt/x11/primary_area.cpp
+  platform/qt/x11/window_class.cpp
   platform/qt/end_signals.h
   platform/qt/end_signals.cpp
 )

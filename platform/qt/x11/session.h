@@ -28,6 +28,11 @@ bool x_show_running_copy();
 // Tells later starts which window to show.
 void x_publish_main_window(unsigned long window);
 
+// Names the window's class (WM_CLASS): the program's name as the instance,
+// `app_class` (the desktop entry's id) as the class, which docks and task
+// bars match to the entry's StartupWMClass.
+void x_set_window_class(unsigned long window, const char* app_class);
+
 // The primary screen's place and size on the desktop, and the part of it
 // the desktop's panels leave free (the window manager's _NET_WORKAREA),
 // read from the server now: the toolkit's own note of them can lag behind
