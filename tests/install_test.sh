@@ -6,7 +6,7 @@
 # manual pages (man renders them without a warning). Then makes the Debian
 # package with cpack and checks its control data, its file list, the same
 # tree inside it, its changelog and DEP-5 copyright file, and lintian's
-# verdict (no error, no warning).
+# verdict (not one tag, at --pedantic -I).
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -99,6 +99,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
   fail "Architecture: $(field Architecture)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 depends=$(field Depends)
 for package in libqt6widgets6 libqt6gui6 libgif7 libjpeg62-turbo libxrandr2 libx11-6 libc6 fonts-liberation; do
   [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
@@ -162,9 +163,15 @@ sys.exit(1 if faults else 0)
 PY
 fi
 
-# Lintian, as a distribution would run it.
-lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
-  { cat "$scratch/lintian.log" >&2; fail "lintian reports errors or warnings"; }
+# Lintian, at its most particular: not one tag, down to the pedantic and
+# informational ones (the hardening flags among them).
+lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" \
+  >"$scratch/lintian.log" 2>&1 ||
+  { cat "$scratch/lintian.log" >&2; fail "lintian reports tags"; }
+if grep -v "running with root privileges" "$scratch/lintian.log" | grep -q .; then
+  cat "$scratch/lintian.log" >&2
+  fail "lintian says something"
+fi
 
 # With the screenshots' folder known, the metainfo lists exactly the README's
 # pictures (docs/screens) and still validates.
