@@ -41,6 +41,8 @@ set(PLATFORM_SOURCES
   platform/display_layout.cpp
   platform/mode_choice.h
   platform/mode_choice.cpp
+  platform/display_system.h
+  platform/display_system.cpp
   platform/display_memory.h
   platform/display_memory.cpp
 )

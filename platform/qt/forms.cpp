@@ -18,7 +18,9 @@
 #include "platform/qt/end_signals.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/scaled_window.h"
+#include "platform/qt/session_kind.h"
 #include "platform/qt/wayland_display.h"
+#include "platform/qt/wayland_one_copy.h"
 #include "platform/qt/widgets.h"
 #include "platform/qt/window_follow.h"
 #include "platform/qt/x11/session.h"
@@ -40,50 +42,16 @@ void collect_tab_chain(const TWinControl& parent, std::vector<QWidget*>& out) {
   }
 }
 
-bool on_x11() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  return !platform || !*platform || std::strncmp(platform, "xcb", 3) == 0;
-}
-
 // The fewest bits a pixel of a screen the toolkit can draw the window on:
 // it draws at 15, 16, 24 and 30 bits; at 8 (a colour map, no true colour)
 // the window stays black and every paint fails.
 constexpr int kLeastScreenDepth = 15;
 
-bool env_set(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
-// Without an X display the toolkit is told to use its Wayland plugin, when
-// the Wayland display can be reached: left to itself it may take its X11
-// plugin, which ends the process when there is no X display. With an X display
-// (Xwayland's too, on a Wayland desktop) the program stays on X11, where it can
-// change the display's mode.
-void choose_platform() {
-  if (!env_set("QT_QPA_PLATFORM") && !env_set("DISPLAY") &&
-      env_set("WAYLAND_DISPLAY") && platform::wayland_display_reachable())
-    qputenv("QT_QPA_PLATFORM", "wayland");
-}
-
-bool on_wayland() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  return platform && std::strncmp(platform, "wayland", 7) == 0;
-}
-
-bool display_reachable() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (on_wayland()) return platform::wayland_display_reachable();
-  if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
-    return true;  // offscreen, ...: the toolkit knows its way
-  return platform::x_display_reachable();
-}
-
 // The window later starts show, and the class docks join to the menu
 // entry (the app id on Wayland is the toolkit's, from the desktop file
 // name).
 void name_top_window(QWidget* top) {
-  if (!on_x11()) return;
+  if (!platform::x11_in_use()) return;
   platform::x_set_window_class(top->winId(), LAB_APP_ID);
   platform::x_publish_main_window(top->winId());
 }
@@ -168,7 +136,8 @@ void TForm::ShowCentered() {
       [](QWidget* top) { name_top_window(top); },
       [](QRect& all, QRect& free) {
         platform::XScreenArea a;
-        if (!on_x11() || !platform::x_primary_screen_area(a)) return false;
+        if (!platform::x11_in_use() || !platform::x_primary_screen_area(a))
+          return false;
         all = QRect(a.x, a.y, a.width, a.height);
         free = QRect(a.free_x, a.free_y, a.free_width, a.free_height);
         return true;
@@ -188,32 +157,34 @@ void TForm::ShowCentered() {
 }
 
 bool TApplication::Initialize() {
-  choose_platform();
-  if (!display_reachable()) {
-    const auto value = [](const char* name) {
-      const char* v = std::getenv(name);
-      return v ? v : "";
-    };
+  const auto value = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+  };
+  using platform::DisplaySystem;
+  const DisplaySystem system = platform::decide_display_system();
+  if (system == DisplaySystem::kNone ||
+      (system == DisplaySystem::kX11 && !platform::x_display_reachable())) {
     std::fprintf(stderr,
-                 "parallel_lab: no display to show the window on, neither "
-                 "X11 (DISPLAY=%s) nor Wayland (WAYLAND_DISPLAY=%s); start "
-                 "it from an X11 or Wayland desktop session, or under Xvfb: "
-                 "xvfb-run parallel_lab\n",
+                 "parallel_lab: окну негде открыться: нет ни дисплея X11 "
+                 "(DISPLAY=%s), ни Wayland (WAYLAND_DISPLAY=%s); запустите "
+                 "программу из сеанса рабочего стола X11 или Wayland или под "
+                 "Xvfb: xvfb-run parallel_lab\n",
                  value("DISPLAY"), value("WAYLAND_DISPLAY"));
     return false;
   }
-  if (on_wayland() && !platform::wayland_plugin_installed()) {
-    std::fprintf(
-        stderr,
-        "parallel_lab: the desktop is Wayland (WAYLAND_DISPLAY=%s) "
-        "and the toolkit's Wayland plugin is missing; install "
-        "qt6-wayland\n",
-        std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "");
+  if (system == DisplaySystem::kWayland &&
+      !platform::wayland_plugin_installed()) {
+    std::fprintf(stderr,
+                 "parallel_lab: рабочий стол работает на Wayland "
+                 "(WAYLAND_DISPLAY=%s), а модуля Wayland для Qt нет: "
+                 "установите пакет qt6-wayland\n",
+                 value("WAYLAND_DISPLAY"));
     return false;
   }
   // The toolkit draws nothing on a screen of fewer colours (the window
   // stays black): say so before anything else.
-  if (on_x11()) {
+  if (platform::x11_in_use()) {
     if (const int depth = platform::x_screen_depth();
         depth > 0 && depth < kLeastScreenDepth) {
       std::fprintf(stderr,
@@ -225,7 +196,7 @@ bool TApplication::Initialize() {
     }
   }
   // The program takes no command-line arguments: the toolkit sees none.
-  if (on_x11()) {
+  if (platform::x11_in_use()) {
     // The window is drawn in its own pixels: the desktop's scale (Xft.dpi,
     // QT_SCALE_FACTOR) would make it larger than the screen it was laid
     // out for. Only a screen too small for it shows it smaller (see
@@ -246,8 +217,8 @@ bool TApplication::Initialize() {
     for (const auto& face : missing)
       names += (names.empty() ? "" : ", ") + face;
     std::fprintf(stderr,
-                 "parallel_lab: no usable font for %s; install "
-                 "fonts-liberation\n",
+                 "parallel_lab: нет подходящего шрифта для %s: установите "
+                 "пакет fonts-liberation\n",
                  names.c_str());
     return false;
   }
@@ -256,7 +227,14 @@ bool TApplication::Initialize() {
 }
 
 bool TApplication::ShowRunningCopy() {
-  return on_x11() && platform::x_show_running_copy();
+  switch (platform::display_system_in_use()) {
+    case platform::DisplaySystem::kX11:
+      return platform::x_show_running_copy();
+    case platform::DisplaySystem::kWayland:
+      return platform::wayland_show_running_copy();
+    default:
+      return false;
+  }
 }
 
 void TApplication::CloseOnEndRequests() {

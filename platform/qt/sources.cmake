@@ -21,6 +21,10 @@ set(PLATFORM_QT_SOURCES
   platform/qt/window_follow.cpp
   platform/qt/wayland_display.h
   platform/qt/wayland_display.cpp
+  platform/qt/wayland_one_copy.h
+  platform/qt/wayland_one_copy.cpp
+  platform/qt/session_kind.h
+  platform/qt/session_kind.cpp
   platform/qt/x11/display_mode.cpp
   platform/qt/x11/randr_layout.h
   platform/qt/x11/randr_layout.cpp

@@ -55,6 +55,6 @@ fi
 stop_server
 
 run_to_end -u DISPLAY -u WAYLAND_DISPLAY
-expect_refusal "no display.*X11.*Wayland" "no display"
+expect_refusal "X11.*Wayland" "no display"
 run_to_end -u DISPLAY WAYLAND_DISPLAY=no-such-wayland-display
-expect_refusal "no display.*X11.*Wayland" "a Wayland display that is not there"
+expect_refusal "X11.*Wayland" "a Wayland display that is not there"

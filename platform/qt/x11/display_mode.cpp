@@ -7,9 +7,11 @@
 // by the next start when a run could not ask: only the changed output's
 // mode goes back, and only while it still shows the program's mode
 // (display_memory.h). On a server without RandR 1.2 there is only the
-// screen's size to set, and nothing is kept.
+// screen's size to set, and nothing is kept. Off X11 every request is
+// refused without a call.
 #include "platform/display_memory.h"
 #include "platform/display_settings.h"
+#include "platform/qt/session_kind.h"
 #include "platform/qt/x11/connection.h"
 #include "platform/qt/x11/kept_change.h"
 #include "platform/qt/x11/randr_layout.h"
@@ -115,6 +117,9 @@ LONG change_primary_size(Display* display, XErrorTrap& trap,
 platform::LONG platform::system_change_display(const DEVMODEA& mode, DWORD) {
   const DWORD size_fields = DM_PELSWIDTH | DM_PELSHEIGHT;
   if ((mode.dmFields & size_fields) != size_fields) return DISP_CHANGE_BADMODE;
+  // Not on X11 (Wayland, even with Xwayland's DISPLAY set): there is no
+  // mode to change, and nothing is asked of any X server.
+  if (!x11_in_use()) return DISP_CHANGE_FAILED;
   XErrorTrap trap;
   Display* display = open_x_connection();
   if (!display) return DISP_CHANGE_FAILED;
@@ -128,6 +133,7 @@ platform::LONG platform::system_change_display(const DEVMODEA& mode, DWORD) {
 // taken over (its size before is the one to ask back); one left on another
 // output, now that the primary has moved, is undone there and then.
 std::optional<platform::DisplaySize> platform::system_kept_display_size() {
+  if (!x11_in_use()) return std::nullopt;
   XErrorTrap trap;
   Display* display = open_x_connection();
   if (!display) return std::nullopt;
