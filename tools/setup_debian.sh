@@ -37,6 +37,10 @@ test_packages=(
   valgrind
   # The leaving benchmark's window manager (benchmarks/run_leave.sh).
   twm
+  # A Wayland desktop with Xwayland (weston starts it), strace to show that
+  # the program makes no X11 connection there, and IceWM, a window manager
+  # whose frame is not the one the window is first fitted with.
+  xwayland strace icewm
   # The Windows program (tools/windows/): its libraries built from Debian's
   # sources, its zip for schools, and its tests under Wine.
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix nasm zip

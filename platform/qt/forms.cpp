@@ -141,7 +141,8 @@ void TForm::ShowCentered() {
         all = QRect(a.x, a.y, a.width, a.height);
         free = QRect(a.free_x, a.free_y, a.free_width, a.free_height);
         return true;
-      });
+      },
+      platform::display_system_in_use() == platform::DisplaySystem::kWayland);
   // The size just requested, which the toolkit may not have heard of yet.
   std::optional<QSize> requested = QSize(Screen.Width(), Screen.Height());
   if (const auto size = platform::last_applied_display_size())

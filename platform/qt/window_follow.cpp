@@ -25,13 +25,15 @@ const QMargins kAssumedFrame{TForm::kFrameWidth,
 WindowFollower::WindowFollower(QWidget* form, bool centred,
                                std::function<void()> build_all,
                                std::function<void(QWidget*)> top_changed,
-                               ScreenNow screen_now)
+                               ScreenNow screen_now,
+                               bool undo_minimise_maximise)
     : QObject(form),
       form_(form),
       centred_(centred),
       build_all_(std::move(build_all)),
       top_changed_(std::move(top_changed)),
-      screen_now_(std::move(screen_now)) {
+      screen_now_(std::move(screen_now)),
+      undo_minimise_maximise_(undo_minimise_maximise) {
   connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this,
           [this](QScreen* screen) {
             Watch(screen);
@@ -143,6 +145,22 @@ void WindowFollower::Fit(std::optional<QSize> requested) {
 // The window manager framed the window, or framed it anew: fitted again
 // when its frame is not the one the last fit went by.
 bool WindowFollower::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Top() && event->type() == QEvent::WindowStateChange &&
+      undo_minimise_maximise_) {
+    QWidget* top = Top();
+    const Qt::WindowStates states = top->windowState();
+    if (states & (Qt::WindowMinimized | Qt::WindowMaximized))
+      QMetaObject::invokeMethod(
+          this,
+          [top, minimised = bool(states & Qt::WindowMinimized)] {
+            top->setWindowState(Qt::WindowNoState);
+            if (minimised) {
+              top->hide();
+              top->show();
+            }
+          },
+          Qt::QueuedConnection);
+  }
   if (watched == Top() &&
       (event->type() == QEvent::Move || event->type() == QEvent::Show) &&
       !fitting_ && FrameOf(Top()) != frame_used_)

@@ -8,8 +8,16 @@
 // window manager's frame turns out other than assumed (read from the
 // window's frame geometry, which the toolkit takes from
 // _NET_FRAME_EXTENTS on X11). A window the pupil moved stays where it is
-// until one of those changes. It does not build the form's content, show
-// the form, or take part in the form's focus.
+// until one of those changes.
+//
+// Where the window manager's own buttons would minimise or maximise the
+// window although its flags ask for a close box only (the toolkit's
+// Wayland decorations draw all three), the window is put back as it was:
+// maximised it only changes state, minimised on a compositor without a
+// task bar it would be lost, so it is shown anew.
+//
+// It does not build the form's content, show the form, or take part in the
+// form's focus.
 #pragma once
 
 #include <QMargins>
@@ -39,7 +47,7 @@ class WindowFollower : public QObject {
   using ScreenNow = std::function<bool(QRect& all, QRect& free)>;
   WindowFollower(QWidget* form, bool centred, std::function<void()> build_all,
                  std::function<void(QWidget*)> top_changed,
-                 ScreenNow screen_now);
+                 ScreenNow screen_now, bool undo_minimise_maximise);
 
   // Fits the window now. `requested` is the primary screen's size just
   // asked of the display, which the toolkit may not have heard of yet.
@@ -61,6 +69,7 @@ class WindowFollower : public QObject {
   std::function<void()> build_all_;
   std::function<void(QWidget*)> top_changed_;
   ScreenNow screen_now_;
+  bool undo_minimise_maximise_;
   QPointer<QScreen> watched_;
   QMetaObject::Connection geometry_, available_;
   QMargins frame_used_;
