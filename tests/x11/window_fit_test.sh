@@ -13,7 +13,11 @@
 # primary and centred there, and "выход" at its scaled place works; set to
 # 1600x900 again, it is at its own size; on two outputs, the projector
 # made primary, the window moves onto it.
-# Usage: window_fit_test.sh PROGRAM SEND_CLOSE_REQUEST [follow]
+# With "icewm", on Xvfb at 1024x768 and 1368x768 under IceWM, whose frame
+# is wider than the one first assumed: the whole frame, as the window
+# manager gives it (_NET_FRAME_EXTENTS), lies inside the work area
+# (_NET_WORKAREA, less IceWM's task bar).
+# Usage: window_fit_test.sh PROGRAM SEND_CLOSE_REQUEST [follow|icewm]
 # With X_TEST_SHOTS=DIR a screenshot of each screen is kept in DIR.
 source "$(dirname "$0")/x_session.sh"
 program=$1
@@ -88,6 +92,48 @@ expect_fitted() {  # left, top, width, height, expected width, what
     fail "$6: not centred ($left px left, $right px right)"
   SCALE=$((WW * 1000 / 1584))
 }
+
+# The frame around the shown window inside the work area; sets FRAME.
+frame_inside_work_area() {
+  WIN=$(timeout 5 xdotool search --onlyvisible --name "^$CAPTION\$" | head -n 1)
+  [ -n "$WIN" ] || return 1
+  local extents area
+  extents=$(timeout 5 xprop -id "$WIN" _NET_FRAME_EXTENTS |
+    sed -n 's/.* = //p' | tr -d ' ')
+  area=$(timeout 5 xprop -root _NET_WORKAREA | sed -n 's/.* = //p' | tr -d ' ')
+  [ -n "$extents" ] && [ -n "$area" ] || return 1
+  local l r t b ax ay aw ah
+  IFS=, read -r l r t b <<<"$extents"
+  IFS=, read -r ax ay aw ah _ <<<"$area"
+  window_geometry
+  FRAME="$((WW + l + r))x$((WH + t + b))+$((WX - l))+$((WY - t)) in ${aw}x$ah+$ax+$ay"
+  [ $((WX - l)) -ge "$ax" ] && [ $((WY - t)) -ge "$ay" ] &&
+    [ $((WX + WW + r)) -le $((ax + aw)) ] && [ $((WY + WH + b)) -le $((ay + ah)) ]
+}
+
+if [ "${3:-}" = icewm ]; then
+  command -v icewm >/dev/null || skip "IceWM is not installed"
+  for size in 1024x768 1368x768; do
+    start_xvfb "$size"
+    HOME=$SCRATCH icewm >"$SCRATCH/icewm.log" 2>&1 &
+    STARTED_PIDS+=("$!")
+    wait_until 20 sh -c 'timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
+      fail "IceWM did not start"
+    start_program "$program"
+    wait_until 10 frame_inside_work_area ||
+      fail "$size under IceWM: the frame ${FRAME:-(none)} is not inside the work area"
+    settle_window
+    frame_inside_work_area || fail "$size under IceWM: the frame $FRAME leaves the work area"
+    note "$size under IceWM: the frame $FRAME"
+    timeout 10 import -window root "$shots/icewm_$size.png"
+    kill -s TERM "$PROGRAM_PID"
+    expect_program_exit "$size under IceWM: SIGTERM"
+    kill "${STARTED_PIDS[-1]}"
+    unset "STARTED_PIDS[-1]"
+    stop_server
+  done
+  exit 0
+fi
 
 if [ "${3:-}" = follow ]; then
   XORG_VIRTUAL=3840x1080 start_xorg_dummy 1920x1080 1600x900 1280x1024 1024x768
