@@ -22,7 +22,8 @@ web_packages=(
   cmake ninja-build emscripten python3-fonttools python3-brotli zip
 )
 # What the tests and the Windows program need besides (tools/test.sh):
-# 527 packages in all on the same machine, 114 of them Wine's 32-bit half
+# about 540 packages in all on the same machine (527 measured before
+# xwayland, strace and icewm were added; their share is an estimate), 114 of them Wine's 32-bit half
 # and 40 the web page's and its browsers'.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
