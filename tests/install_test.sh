@@ -164,11 +164,19 @@ PY
 fi
 
 # Lintian, at its most particular: not one tag, down to the pedantic and
-# informational ones (the hardening flags among them).
-lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" \
-  >"$scratch/lintian.log" 2>&1 ||
-  { cat "$scratch/lintian.log" >&2; fail "lintian reports tags"; }
-if grep -v "running with root privileges" "$scratch/lintian.log" | grep -q .; then
+# informational ones (the hardening flags among them). A sanitizer or
+# unoptimised build is not hardened (cmake/hardening.cmake), and lintian
+# may say exactly that of it, and nothing else.
+expected_tags='^$'
+if grep -qx "LAB_SANITIZE:BOOL=ON" "$build/CMakeCache.txt" ||
+  ! grep -qE "^CMAKE_BUILD_TYPE:STRING=(Release|RelWithDebInfo|MinSizeRel)$" \
+    "$build/CMakeCache.txt"; then
+  expected_tags='^I: parallel-lab: hardening-no-(bindnow|fortify-functions) '
+fi
+lintian --pedantic -I "$deb" >"$scratch/lintian.log" 2>&1 ||
+  { cat "$scratch/lintian.log" >&2; fail "lintian failed"; }
+if grep -v "running with root privileges" "$scratch/lintian.log" |
+  grep -vE "$expected_tags" | grep -q .; then
   cat "$scratch/lintian.log" >&2
   fail "lintian says something"
 fi

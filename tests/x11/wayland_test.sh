@@ -107,7 +107,11 @@ command -v Xwayland >/dev/null || skip "Xwayland is not installed"
 start_weston_with_xwayland
 note "weston with Xwayland: DISPLAY=$DISPLAY WAYLAND_DISPLAY=$WAYLAND_DISPLAY"
 tracer=()
-command -v strace >/dev/null && tracer=(strace -f -qq -e trace=connect -o "$SCRATCH/connect.log")
+# LeakSanitizer cannot run under ptrace: the traced run goes without it
+# (the last start below still has it).
+command -v strace >/dev/null &&
+  tracer=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    strace -f -qq -e trace=connect -o "$SCRATCH/connect.log")
 "${tracer[@]}" "$program" >"$SCRATCH/program.log" 2>&1 &
 PROGRAM_PID=$!
 wait_until 30 window_drawn 1600 900 || fail "Xwayland session: no window drawn"
