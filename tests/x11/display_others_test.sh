@@ -14,7 +14,8 @@
 # ("выход") then settles. Last, the refresh rates: 1600x900 is taken at the
 # primary's own rate (50, 60 or 75 Hz; 60 Hz rather than the first listed
 # 59.95 Hz when there is no such rate), and a primary already at 1600x900
-# keeps its 60.00 Hz.
+# keeps its 60.00 Hz; and where the mode before was taken from the output
+# meanwhile, the same size at the rate nearest to 60 Hz, the record gone.
 # Usage: display_others_test.sh PROGRAM two|three
 source "$(dirname "$0")/x_session.sh"
 program=$1
@@ -184,6 +185,18 @@ if [ "$outputs" = two ]; then
   expect_program_exit "started at 1600x900 / 60 Hz"
   expect_modes "DUMMY0 1600x900_60 60.00; " "started at 1600x900 / 60 Hz: after"
   expect_nothing_kept "started at 1600x900 / 60 Hz"
+
+  # The very mode before taken from the output while the program runs:
+  # the same size comes back at the rate nearest to 60 Hz, and the record
+  # goes all the same.
+  desk
+  timeout 5 xrandr --output DUMMY1 --off
+  start_program "$program"
+  timeout 5 xrandr --delmode DUMMY0 1920x1080_75
+  press_button "выход"
+  expect_program_exit "the mode before deleted"
+  expect_modes "DUMMY0 1920x1080 59.96; " "the mode before deleted: after"
+  expect_nothing_kept "the mode before deleted"
 else
   RUNNING_MODES="$P1600 DUMMY1 $S60 DUMMY2 $S60 "
   THREE="DUMMY0 primary 1920x1080+0+0; DUMMY1 1920x1080+1920+0; DUMMY2 1920x1080+3840+0;"
