@@ -35,6 +35,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# On a Wayland desktop the window goes through the toolkit's Wayland plugin;
+# without it the program runs through Xwayland, where there is one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 # Reproducible: every entry dated SOURCE_DATE_EPOCH (cpack_source_date.cmake),
 # and the folders' modes not left to the packer's umask.

@@ -88,5 +88,7 @@ if(LAB_SCREENSHOTS_URL)
   endforeach()
   string(APPEND LAB_METAINFO_SCREENSHOTS "  </screenshots>\n")
 endif()
+lab_delivery_text(${LAB_DELIVERY_DIR}/${LAB_APP_ID}.desktop
+  ${PROJECT_SOURCE_DIR}/resources/desktop/parallel_lab.desktop.in)
 lab_delivery_text(${LAB_DELIVERY_DIR}/${LAB_APP_ID}.metainfo.xml
   ${PROJECT_SOURCE_DIR}/resources/desktop/parallel_lab.metainfo.xml.in)

@@ -1,9 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where: the program in bin, and on freedesktop
-# systems its desktop entry and its 32 × 32 icon under the names a menu
-# looks for (the entry's Icon= and the icon file share the program's name),
-# the AppStream metainfo beside the entry under the same id (the entry is
-# installed as <id>.desktop), the manual pages in English and Russian, and
+# systems its desktop entry, its icons at every size and the scalable one,
+# and the AppStream metainfo, all under the one id (<id>.desktop, Icon=<id>,
+# <id>.png, <id>.svg, <id>.metainfo.xml), the manual pages in English and Russian, and
 # the Debian changelog and copyright file in the package's doc folder.
 include(GNUInstallDirs)
 
@@ -21,12 +20,17 @@ endif()
 
 if(UNIX AND NOT APPLE)
   include(${CMAKE_CURRENT_LIST_DIR}/delivery_texts.cmake)
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/parallel_lab.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
-    RENAME ${LAB_APP_ID}.desktop)
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/pictures/icon.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
-    RENAME parallel_lab.png)
+  install(FILES ${LAB_DELIVERY_DIR}/${LAB_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # Drawn by tools/draw_pictures --desktop-icons.
+  foreach(size 16 24 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/icons/${size}x${size}.png
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+      RENAME ${LAB_APP_ID}.png)
+  endforeach()
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/icons/scalable.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME ${LAB_APP_ID}.svg)
   install(FILES ${LAB_DELIVERY_DIR}/${LAB_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${LAB_DELIVERY_DIR}/man/parallel_lab.1.gz

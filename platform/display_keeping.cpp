@@ -3,6 +3,33 @@
 
 namespace platform {
 
+bool kept_layout_holds(const KeptLayout& kept,
+                       std::optional<DisplaySize> primary_now) {
+  return primary_now == kept.set;
+}
+
+LayoutStep layout_step(const std::optional<KeptLayout>& kept,
+                       const DisplayLayout& now, DisplaySize wanted) {
+  LayoutStep step;
+  const std::optional<DisplaySize> size_now = primary_size(now);
+  if (kept && !kept_layout_holds(*kept, size_now)) {
+    // Someone else has changed the display since: their layout stands, the
+    // request is carried out, and this change is not one to undo later.
+    step.drop = true;
+    return step;
+  }
+  if (kept && primary_size(kept->before) == wanted) {
+    step.restore = true;
+    step.forget = true;
+    return step;
+  }
+  if (size_now == wanted) return step;
+  // Only the first change keeps the layout before; later ones only note
+  // the size they leave, so that the kept layout still holds.
+  step.keep = KeptLayout{kept ? kept->before : now, wanted};
+  return step;
+}
+
 LONG change_primary_size(DisplayKeeper& keeper, DisplaySize wanted) {
   const std::optional<DisplayLayout> now = keeper.read_layout();
   if (!now) return DISP_CHANGE_FAILED;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One request for a primary-screen size carried out around the kept layout
-// (display_memory.h), for any backend that can keep one on its display:
+// One request for a primary-screen size carried out around a kept layout,
+// for a backend that keeps the whole layout before its change (Windows,
+// where the change is one call for the primary display):
 // the stale record dropped, the layout before kept at the first change,
 // put back whole when its size is asked for (or, when it cannot come back
 // whole, the size at least), and forgotten once back. The backend says how
@@ -10,10 +11,36 @@
 
 #include <optional>
 
-#include "platform/display_memory.h"
+#include "platform/display_layout.h"
 #include "platform/display_settings.h"
 
 namespace platform {
+
+// What is kept: the layout before the first change, and the primary
+// screen's size that the program's last change left.
+struct KeptLayout {
+  DisplayLayout before;
+  DisplaySize set{0, 0};
+  bool operator==(const KeptLayout&) const = default;
+};
+
+// A kept layout holds while the primary screen is still at the size the
+// program left: anyone else's change since (by hand, by another program,
+// after this one was killed) makes it stale, and the display's own state
+// wins over it.
+bool kept_layout_holds(const KeptLayout& kept,
+                       std::optional<DisplaySize> primary_now);
+
+// What happens around one request to give the primary screen `wanted`
+// (a size it lists), with the display at `now`.
+struct LayoutStep {
+  bool drop = false;               // the kept layout is stale: delete it
+  std::optional<KeptLayout> keep;  // to keep before the change
+  bool restore = false;  // put the kept layout back whole, not one mode
+  bool forget = false;   // delete the kept layout once the change is done
+};
+LayoutStep layout_step(const std::optional<KeptLayout>& kept,
+                       const DisplayLayout& now, DisplaySize wanted);
 
 // What a backend offers the flow below.
 class DisplayKeeper {

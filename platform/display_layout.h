@@ -5,11 +5,10 @@
 // with them, so that the primary screen's size and the screen a layout
 // needs can be worked out here, with no window system. What the ids stand
 // for is the backend's business (XRandR's XIDs on X11); here they are only
-// numbers to carry. Also the layout as a row of numbers, the form in which
-// it is kept on the display (display_memory.h says when).
+// numbers to carry. What is kept of the program's change is
+// display_memory.h's.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -55,30 +54,29 @@ DisplaySize crtc_extent(const CrtcSetting& crtc);
 // that is on. nullptr when no CRTC is on.
 const CrtcSetting* primary_crtc(const DisplayLayout& layout);
 
+// The output the primary screen is: the one named primary when it is on,
+// else the first output of primary_crtc(); nothing when no CRTC is on or
+// the display names no outputs.
+std::optional<unsigned long> primary_output(const DisplayLayout& layout);
+
+// The CRTC that shows this output, if it is on.
+const CrtcSetting* crtc_showing(const DisplayLayout& layout,
+                                unsigned long output);
+
 // The primary screen's size: its CRTC's extent, or the screen's on a
 // display that names no outputs; nothing when no CRTC is on.
 std::optional<DisplaySize> primary_size(const DisplayLayout& layout);
 
+// `layout` with this CRTC in a mode of `mode_size`. What lies wholly right
+// of its old right edge moves with that edge, and what lies wholly below
+// its old bottom edge with that one, so that an output beside or below it
+// stays beside or below it: no overlap, no new gap. Everything else stays
+// where it is. The screen's size is left for screen_needed().
+DisplayLayout with_crtc_mode(const DisplayLayout& layout, unsigned long crtc,
+                             unsigned long mode, DisplaySize mode_size);
+
 // The smallest screen, from its top-left corner, that holds every CRTC
 // that is on.
 DisplaySize screen_needed(const DisplayLayout& layout);
-
-// `after` (the same CRTCs, the primary's mode changed since `before`)
-// with each other CRTC that touched the primary's right or bottom edge in
-// `before` moved to that edge's new place, as Windows moves its displays
-// when the primary's mode changes: a projector beside the primary neither
-// overlaps it nor is left with a gap. CRTCs elsewhere keep their places.
-DisplayLayout with_neighbours_at_primary_edges(const DisplayLayout& before,
-                                               const DisplayLayout& after);
-
-// The layout as numbers and back. A row read back that is not a layout
-// this program could have written (wrong counts, sizes out of 16 bits,
-// rotations RandR has no name for) gives nothing; `used` then tells how
-// many numbers the layout took.
-void append_layout_values(const DisplayLayout& layout,
-                          std::vector<long>& values);
-std::optional<DisplayLayout> layout_from_values(const long* values,
-                                                std::size_t count,
-                                                std::size_t& used);
 
 }  // namespace platform

@@ -5,8 +5,29 @@ namespace platform {
 namespace {
 
 // The first number of a kept record; a record of another shape (an older
-// program's two values) is not read as this one.
-constexpr long kRecordVersion = 2;
+// program's) is not read as this one.
+constexpr long kRecordVersion = 3;
+constexpr std::size_t kRecordLength = 10;
+// X keeps ids in 29 bits; a refresh rate above 1000 Hz is no monitor's.
+constexpr long kMaxId = 0x1FFFFFFF;
+constexpr long kMaxMillihertz = 1000000;
+
+bool in(long v, long low, long high) { return v >= low && v <= high; }
+
+void append_mode(const ListedMode& mode, std::vector<long>& values) {
+  values.insert(values.end(),
+                {static_cast<long>(mode.id), static_cast<long>(mode.size.first),
+                 static_cast<long>(mode.size.second),
+                 static_cast<long>(mode.millihertz)});
+}
+
+std::optional<ListedMode> mode_from(const long* v) {
+  const auto size = kept_size_from_values(v + 1, 2);
+  if (!in(v[0], 1, kMaxId) || !size || !in(v[3], 0, kMaxMillihertz))
+    return std::nullopt;
+  return ListedMode{static_cast<unsigned long>(v[0]), *size,
+                    static_cast<std::uint32_t>(v[3])};
+}
 
 }  // namespace
 
@@ -14,49 +35,45 @@ DisplaySize size_to_record(std::optional<DisplaySize> kept, DisplaySize now) {
   return kept.value_or(now);
 }
 
-bool kept_layout_holds(const KeptLayout& kept,
-                       std::optional<DisplaySize> primary_now) {
-  return primary_now == kept.set;
+KeptStep kept_step(const KeptChange& kept,
+                   std::optional<unsigned long> mode_now, bool still_primary,
+                   DisplaySize wanted) {
+  const bool stands = mode_now == kept.set.id;
+  // Asking for the size before: the program's change is undone where it
+  // still stands, and is over either way.
+  if (wanted == kept.before.size)
+    return {.undo = stands, .forget = true, .answered = true};
+  // The change still in force on the primary, and asked for again (the
+  // start after a kill): it stays kept for the close to undo.
+  if (stands && still_primary && wanted == kept.set.size)
+    return {.answered = true};
+  // Anything else (another size, or the primary moved to another output
+  // since): the old change is undone first, and the request is new.
+  return {.undo = stands, .forget = true, .answered = false};
 }
 
-LayoutStep layout_step(const std::optional<KeptLayout>& kept,
-                       const DisplayLayout& now, DisplaySize wanted) {
-  LayoutStep step;
-  const std::optional<DisplaySize> size_now = primary_size(now);
-  if (kept && !kept_layout_holds(*kept, size_now)) {
-    // Someone else has changed the display since: their layout stands, the
-    // request is carried out, and this change is not one to undo later.
-    step.drop = true;
-    return step;
-  }
-  if (kept && primary_size(kept->before) == wanted) {
-    step.restore = true;
-    step.forget = true;
-    return step;
-  }
-  if (size_now == wanted) return step;
-  // Only the first change keeps the layout before; later ones only note
-  // the size they leave, so that the kept layout still holds.
-  step.keep = KeptLayout{kept ? kept->before : now, wanted};
-  return step;
+bool change_needed(std::optional<DisplaySize> primary_now, DisplaySize wanted,
+                   std::optional<DisplaySize> left_alone) {
+  return primary_now && *primary_now != wanted && left_alone != wanted;
 }
 
-std::vector<long> kept_layout_values(const KeptLayout& kept) {
-  std::vector<long> values{kRecordVersion, static_cast<long>(kept.set.first),
-                           static_cast<long>(kept.set.second)};
-  append_layout_values(kept.before, values);
+std::vector<long> kept_change_values(const KeptChange& kept) {
+  std::vector<long> values{kRecordVersion, static_cast<long>(kept.output)};
+  append_mode(kept.before, values);
+  append_mode(kept.set, values);
   return values;
 }
 
-std::optional<KeptLayout> kept_layout_from_values(const long* values,
+std::optional<KeptChange> kept_change_from_values(const long* values,
                                                   std::size_t count) {
-  if (!values || count < 3 || values[0] != kRecordVersion) return std::nullopt;
-  const auto set = kept_size_from_values(values + 1, 2);
-  std::size_t used = 0;
-  auto before = layout_from_values(values + 3, count - 3, used);
-  if (!set || !before || used != count - 3 || !primary_size(*before))
+  if (!values || count != kRecordLength || values[0] != kRecordVersion ||
+      !in(values[1], 1, kMaxId))
     return std::nullopt;
-  return KeptLayout{std::move(*before), *set};
+  const auto before = mode_from(values + 2);
+  const auto set = mode_from(values + 6);
+  // The program only keeps a change that changed the size.
+  if (!before || !set || before->size == set->size) return std::nullopt;
+  return KeptChange{static_cast<unsigned long>(values[1]), *before, *set};
 }
 
 std::optional<DisplaySize> kept_size_from_values(const long* values,

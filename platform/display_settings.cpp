@@ -35,7 +35,10 @@ std::array<std::uint8_t, sizeof(DEVMODEA)> DisplayRequest::bytes() const {
 }
 
 const std::vector<DisplayRequest>& display_requests() { return requests(); }
-void clear_display_requests() { requests().clear(); }
+void clear_display_requests() {
+  requests().clear();
+  applied().reset();
+}
 std::optional<std::pair<DWORD, DWORD>> last_applied_display_size() {
   return applied();
 }

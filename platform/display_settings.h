@@ -130,7 +130,8 @@ constexpr LONG DISP_CHANGE_BADMODE = -2;
 // The recording front: keeps the request, then hands it to the backend.
 LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
 
-// The size of the last request that the system carried out, if any.
+// The size of the last request that the system carried out since the
+// start (or the last clear of the requests), if any.
 std::optional<std::pair<DWORD, DWORD>> last_applied_display_size();
 
 // The primary display's size before this program first changed it: the

@@ -41,6 +41,10 @@ set(PLATFORM_SOURCES
   platform/edit_menu.h
   platform/display_layout.h
   platform/display_layout.cpp
+  platform/mode_choice.h
+  platform/mode_choice.cpp
+  platform/display_system.h
+  platform/display_system.cpp
   platform/display_memory.h
   platform/display_memory.cpp
   platform/display_keeping.h

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The decisions about the display as it was before the program first
-// changed it: the primary screen's size in a layout of several outputs,
-// what a request keeps, puts back, forgets or drops as stale, and what a
-// record read back from the display is worth. A small stand-in display
-// with a projector beside the primary screen plays whole runs through
-// them: closed, killed, changed by hand, started again.
+// The decisions about the program's own change to the display: the
+// primary screen and its size in a layout of several outputs, which mode
+// of a size an output takes and which it gets back, what a request undoes,
+// keeps or forgets, and what a record read back from the display is
+// worth. The whole runs on a real display are tests/x11's.
 #include "platform/display_memory.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +11,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/display_keeping.h"
+
 namespace {
 
 using platform::CrtcSetting;
 using platform::DisplayLayout;
 using platform::DisplaySize;
-using platform::KeptLayout;
-using Kept = std::optional<KeptLayout>;
+using platform::KeptChange;
+using platform::KeptStep;
+using platform::ListedMode;
 
 const DisplaySize k1920{1920, 1080};
 const DisplaySize k1600{1600, 900};
@@ -72,51 +74,219 @@ TEST(DisplayLayout, ThePrimaryScreenIsItsOutputsNotTheWholeScreen) {
     EXPECT_EQ(platform::primary_size(c.layout), c.primary) << c.what;
     EXPECT_EQ(platform::screen_needed(c.layout), c.needed) << c.what;
   }
+  EXPECT_EQ(platform::primary_output(two_outputs(k1600, 12)), 12u);
+  EXPECT_EQ(platform::primary_output(none_named), 11u);
+  EXPECT_EQ(platform::primary_output(all_off), std::nullopt);
+  // Named primary but switched off: the first output that is on.
+  DisplayLayout primary_off = two_outputs(k1600, 12);
+  primary_off.crtcs[1] = CrtcSetting{.crtc = 2};
+  EXPECT_EQ(platform::primary_output(primary_off), 11u);
+  EXPECT_EQ(platform::crtc_showing(primary_off, 12), nullptr);
+  EXPECT_EQ(platform::crtc_showing(primary_off, 11), &primary_off.crtcs[0]);
 }
 
-TEST(DisplayLayout, DisplaysAtThePrimarysEdgesMoveWithIt) {
-  // The primary back from 1600 x 900 to 1920 x 1080 (`after` as the system
-  // left it, the others where they were); where each other display ends.
+TEST(DisplayLayout, WhatIsBesideOrBelowTheChangedOutputStaysSo) {
+  // Output 11 at the left; 12 beside it, 13 below it, 14 a mirror of it.
+  const DisplayLayout desk{
+      .primary = 11,
+      .crtcs = {crtc(1, 11, k1920, 0), crtc(2, 12, k1920, 1920),
+                crtc(3, 13, k1920, 0), crtc(4, 14, k1920, 0),
+                CrtcSetting{.crtc = 5}}};
+  DisplayLayout below = desk;
+  below.crtcs[2].y = 1080;
   struct Case {
     const char* what;
-    CrtcSetting other;  // before, beside the 1600 x 900 primary
-    long x, y;          // its place wanted after
-  };
-  const auto at = [](long x, long y) {
-    CrtcSetting c = crtc(2, 12, k1920, x);
-    c.y = y;
-    return c;
+    DisplaySize to;
+    std::vector<std::pair<long, long>> places;  // CRTCs 1 to 4
   };
   const Case cases[] = {
-      {"switched on at the right edge", at(1600, 0), 1920, 0},
-      {"at the right edge, lower down", at(1600, 300), 1920, 300},
-      {"at the bottom edge", at(0, 900), 0, 1080},
-      {"at the bottom-right corner", at(1600, 900), 1920, 1080},
-      {"at the left: the primary's left edge stays", at(-1920, 0), -1920, 0},
-      {"with a gap: not beside the primary", at(2000, 0), 2000, 0},
+      {"shrunk to 1600 x 900", k1600, {{0, 0}, {1600, 0}, {0, 900}, {0, 0}}},
+      {"grown back", k1920, {{0, 0}, {1920, 0}, {0, 1080}, {0, 0}}},
+      {"to 1280 x 1024", k1280, {{0, 0}, {1280, 0}, {0, 1024}, {0, 0}}},
   };
   for (const auto& c : cases) {
-    DisplayLayout before{.primary = 11,
-                         .crtcs = {crtc(1, 11, k1600, 0), c.other}};
-    DisplayLayout after = before;
-    after.crtcs[0] = crtc(1, 11, k1920, 0);
-    const DisplayLayout moved =
-        platform::with_neighbours_at_primary_edges(before, after);
-    EXPECT_EQ(moved.crtcs[0], after.crtcs[0]) << c.what;
-    EXPECT_EQ(moved.crtcs[1].x, c.x) << c.what;
-    EXPECT_EQ(moved.crtcs[1].y, c.y) << c.what;
-    EXPECT_EQ(moved.screen, platform::screen_needed(moved)) << c.what;
+    const DisplayLayout changed =
+        platform::with_crtc_mode(below, 1, mode_id(c.to), c.to);
+    EXPECT_EQ(changed.crtcs[0].mode_size, c.to) << c.what;
+    EXPECT_EQ(changed.crtcs[1].mode_size, k1920) << c.what;
+    for (std::size_t i = 0; i < c.places.size(); ++i)
+      EXPECT_EQ(std::pair(changed.crtcs[i].x, changed.crtcs[i].y), c.places[i])
+          << c.what << ", CRTC " << i + 1;
   }
-  // A display the primary itself did not change is left alone, and so is a
-  // layout whose primary is another display now.
-  const DisplayLayout same = two_outputs(k1920);
-  EXPECT_EQ(platform::with_neighbours_at_primary_edges(same, same), same);
-  EXPECT_EQ(platform::with_neighbours_at_primary_edges(two_outputs(k1600, 12),
-                                                       two_outputs(k1920, 11)),
-            two_outputs(k1920, 11));
+  // Turned on its side, its extent is what counts.
+  DisplayLayout turned = desk;
+  turned.crtcs[0].rotation = platform::kRotate90;
+  turned.crtcs[1].x = 1080;
+  const DisplayLayout changed =
+      platform::with_crtc_mode(turned, 1, mode_id(k1600), k1600);
+  EXPECT_EQ(changed.crtcs[1].x, 900);
+  EXPECT_EQ(platform::with_crtc_mode(desk, 5, 1, k1600), desk)
+      << "a CRTC that is off is not turned on";
 }
 
-TEST(DisplayMemory, EachRequestKeepsRestoresForgetsOrDrops) {
+// Modes as the dummy driver and `xrandr --newmode` list them, in that
+// order: 1600 x 900 at 59.95 Hz first, then 60, 75 and 50 Hz.
+const ListedMode m1600_5995{1, k1600, 59946};
+const ListedMode m1600_60{2, k1600, 60000};
+const ListedMode m1600_75{3, k1600, 74997};
+const ListedMode m1600_50{4, k1600, 49967};
+const ListedMode m1920_60{5, k1920, 59963};
+const ListedMode m1920_75{6, k1920, 75000};
+
+TEST(ModeChoice, TheRateNowThenSixtyHertzThenTheNearest) {
+  const std::vector<ListedMode> all{m1600_5995, m1600_60, m1600_75,
+                                    m1600_50,   m1920_60, m1920_75};
+  struct Case {
+    const char* what;
+    std::vector<ListedMode> listed;
+    std::uint32_t now;
+    std::optional<ListedMode> chosen;
+  };
+  const Case cases[] = {
+      {"75 Hz now: 75 Hz", all, 75000, m1600_75},
+      {"50 Hz now, to the hundredth", all, 49970, m1600_50},
+      {"59.96 Hz now, none listed: 60 Hz, not the first listed", all, 59963,
+       m1600_60},
+      {"rate unknown: 60 Hz", all, 0, m1600_60},
+      {"no 60 Hz: the nearest to it",
+       {m1600_75, m1600_5995, m1600_50},
+       85000,
+       m1600_5995},
+      {"tie: the first listed",
+       {m1600_75, m1600_5995, ListedMode{9, k1600, 59946}},
+       70000,
+       m1600_5995},
+      {"no mode of that size", {m1920_60, m1920_75}, 60000, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::choose_mode(c.listed, k1600, c.now), c.chosen)
+        << c.what;
+
+  // Put back: the very mode while it is listed, else the same choice.
+  EXPECT_EQ(platform::mode_to_put_back(all, m1920_75), m1920_75);
+  EXPECT_EQ(platform::mode_to_put_back(all, ListedMode{42, k1920, 75000}),
+            m1920_75)
+      << "deleted and added again under another id";
+  EXPECT_EQ(platform::mode_to_put_back(all, ListedMode{1, k1920, 60000}),
+            m1920_60)
+      << "its id now names a mode of another size";
+  EXPECT_EQ(platform::mode_to_put_back({m1600_60}, m1920_60), std::nullopt);
+}
+
+TEST(DisplayMemory, ARequestUndoesOnlyWhatStillStands) {
+  // Output 11 was at 1920 x 1080 / 75 Hz; the program set 1600 x 900.
+  const KeptChange kept{11, m1920_75, m1600_75};
+  struct Case {
+    const char* what;
+    std::optional<unsigned long> mode_now;  // output 11's
+    bool still_primary;
+    DisplaySize wanted;
+    KeptStep step;
+  };
+  const KeptStep undone{.undo = true, .forget = true, .answered = true};
+  const KeptStep over{.forget = true, .answered = true};
+  const Case cases[] = {
+      {"the close: undone", m1600_75.id, true, k1920, undone},
+      {"the close, the primary moved to the projector since: still undone on "
+       "output 11",
+       m1600_75.id, false, k1920, undone},
+      {"the close, output 11 set to another mode since: left", m1600_60.id,
+       true, k1920, over},
+      {"the close, output 11 switched off since: left", std::nullopt, false,
+       k1920, over},
+      {"a start after a kill, at the size set: kept for the close", m1600_75.id,
+       true, k1600, KeptStep{.answered = true}},
+      {"a start after a kill, the primary moved since: undone, then a new "
+       "request",
+       m1600_75.id, false, k1600, KeptStep{.undo = true, .forget = true}},
+      {"a start after a kill and 1280 x 1024 by hand: forgotten, a new "
+       "request",
+       7ul, true, k1600, KeptStep{.forget = true}},
+      {"another size asked: undone, then a new request", m1600_75.id, true,
+       k1280, KeptStep{.undo = true, .forget = true}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::kept_step(kept, c.mode_now, c.still_primary, c.wanted),
+              c.step)
+        << c.what;
+
+  // With nothing kept.
+  EXPECT_TRUE(platform::change_needed(k1920, k1600, std::nullopt));
+  EXPECT_FALSE(platform::change_needed(k1600, k1600, std::nullopt))
+      << "at that size already, whatever its rate";
+  EXPECT_FALSE(platform::change_needed(k1280, k1600, k1600))
+      << "asking back the size found at the start, changed by others since";
+  EXPECT_FALSE(platform::change_needed(std::nullopt, k1600, std::nullopt))
+      << "every output off";
+  EXPECT_EQ(platform::size_to_record({}, k1600), k1600);
+  EXPECT_EQ(platform::size_to_record(k1920, k1600), k1920);
+}
+
+TEST(DisplayMemory, AKeptRecordReadsBackAsWrittenAndNothingElse) {
+  const KeptChange kept{0x1FFFFFFF, m1920_75, ListedMode{7, {65535, 1080}, 0}};
+  const std::vector<long> values = platform::kept_change_values(kept);
+  EXPECT_EQ(platform::kept_change_from_values(values.data(), values.size()),
+            kept);
+  EXPECT_EQ(platform::kept_change_from_values(nullptr, values.size()),
+            std::nullopt);
+  struct Case {
+    const char* what;
+    std::size_t at;  // the value changed, or the count when `cut`
+    long value;
+    bool cut;
+  };
+  // Values: version, output, then id, width, height, millihertz of the mode
+  // before (from 2) and of the mode set (from 6).
+  const Case cases[] = {
+      {"an older build's two values", 2, 0, true},
+      {"cut short", values.size() - 1, 0, true},
+      {"a value too many", values.size() + 1, 0, true},
+      {"another version", 0, 2, false},
+      {"no output", 1, 0, false},
+      {"an id beyond X's 29 bits", 6, 0x20000000, false},
+      {"a width of 0", 3, 0, false},
+      {"a height beyond 16 bits", 8, 65536, false},
+      {"a negative rate", 5, -1, false},
+      {"the same size before and set", 7, 1920, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<long> changed = values;
+    if (c.cut)
+      changed.resize(c.at);
+    else
+      changed[c.at] = c.value;
+    EXPECT_EQ(platform::kept_change_from_values(changed.data(), changed.size()),
+              std::nullopt)
+        << c.what;
+  }
+}
+
+TEST(DisplayMemory, AKeptSizeIsTwoSixteenBitSizes) {
+  struct Case {
+    std::vector<long> values;
+    std::optional<DisplaySize> expected;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, k1920},
+      {{65535, 1}, DisplaySize{65535, 1}},
+      {{}, {}},
+      {{1920}, {}},
+      {{1920, 1080, 60}, {}},
+      {{0, 1080}, {}},
+      {{1920, -1}, {}},
+      {{65536, 1080}, {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::kept_size_from_values(c.values.data(), c.values.size()),
+              c.expected)
+        << c.values.size() << " values";
+}
+
+// Windows keeps the whole layout before its change (display_keeping.h).
+using platform::KeptLayout;
+using Kept = std::optional<KeptLayout>;
+
+TEST(DisplayKeeping, EachRequestKeepsRestoresForgetsOrDrops) {
   struct Case {
     const char* what;
     Kept kept;
@@ -193,155 +363,6 @@ TEST(DisplayMemory, EachRequestKeepsRestoresForgetsOrDrops) {
     EXPECT_EQ(step.restore, c.restore) << c.what;
     EXPECT_EQ(step.forget, c.forget) << c.what;
     EXPECT_EQ(step.drop, c.drop) << c.what;
-  }
-  EXPECT_EQ(platform::size_to_record({}, k1600), k1600);
-  EXPECT_EQ(platform::size_to_record(k1920, k1600), k1920);
-}
-
-TEST(DisplayMemory, AKeptRecordReadsBackAsWrittenAndNothingElse) {
-  DisplayLayout turned = two_outputs(k1920, 12);
-  turned.crtcs[1].rotation = platform::kRotate270 | 16;  // reflected in X
-  turned.crtcs[1].x = -40;
-  const KeptLayout kept{turned, k1600};
-  const std::vector<long> values = platform::kept_layout_values(kept);
-  EXPECT_EQ(platform::kept_layout_from_values(values.data(), values.size()),
-            kept);
-  EXPECT_EQ(platform::kept_layout_from_values(nullptr, values.size()),
-            std::nullopt);
-
-  struct Case {
-    const char* what;
-    std::size_t at;  // the value changed, or the count when `cut`
-    long value;
-    bool cut;
-  };
-  // Values: version, set size, screen size and millimetres, primary, CRTC
-  // count, then CRTC 1 from index 9: id, mode, its size, x, y, rotation,
-  // output count, output.
-  const Case cases[] = {
-      {"an older build's two values", 2, 0, true},
-      {"cut short", values.size() - 1, 0, true},
-      {"another version", 0, 1, false},
-      {"a set size of 0", 1, 0, false},
-      {"a screen wider than 16 bits", 3, 65536, false},
-      {"more CRTCs than written", 8, 4, false},
-      {"no such rotation", 15, 3, false},
-      {"a CRTC on with no output", 16, 0, false},
-  };
-  for (const auto& c : cases) {
-    std::vector<long> changed = values;
-    if (c.cut)
-      changed.resize(c.at);
-    else
-      changed[c.at] = c.value;
-    EXPECT_EQ(platform::kept_layout_from_values(changed.data(), changed.size()),
-              std::nullopt)
-        << c.what;
-  }
-  std::vector<long> longer = values;
-  longer.push_back(0);
-  EXPECT_EQ(platform::kept_layout_from_values(longer.data(), longer.size()),
-            std::nullopt)
-      << "a value too many";
-}
-
-TEST(DisplayMemory, AKeptSizeIsTwoSixteenBitSizes) {
-  struct Case {
-    std::vector<long> values;
-    std::optional<DisplaySize> expected;
-  };
-  const Case cases[] = {
-      {{1920, 1080}, k1920},
-      {{65535, 1}, DisplaySize{65535, 1}},
-      {{}, {}},
-      {{1920}, {}},
-      {{1920, 1080, 60}, {}},
-      {{0, 1080}, {}},
-      {{1920, -1}, {}},
-      {{65536, 1080}, {}},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(platform::kept_size_from_values(c.values.data(), c.values.size()),
-              c.expected)
-        << c.values.size() << " values";
-}
-
-// A display whose outputs list every size, with the program's requests
-// applied as the X11 backend applies them, and the primary screen changed
-// by hand (as `xrandr -s` does it: the projector goes off).
-struct StandInDisplay {
-  DisplayLayout layout;
-  Kept kept;
-
-  void Request(DisplaySize wanted) {
-    const auto step = platform::layout_step(kept, layout, wanted);
-    if (step.drop) kept.reset();
-    if (step.keep) kept = step.keep;
-    if (step.restore) {
-      layout = kept->before;
-    } else {
-      CrtcSetting& primary =
-          const_cast<CrtcSetting&>(*platform::primary_crtc(layout));
-      primary.mode = mode_id(wanted);
-      primary.mode_size = wanted;
-      layout.screen = platform::screen_needed(layout);
-    }
-    if (step.forget) kept.reset();
-  }
-  void ChangeByHand(DisplaySize size) {
-    layout =
-        DisplayLayout{.screen = size,
-                      .primary = 11,
-                      .crtcs = {crtc(1, 11, size, 0), CrtcSetting{.crtc = 2},
-                                CrtcSetting{.crtc = 3}}};
-  }
-  // One run of the program: it records, asks for 1600 x 900, and asks for
-  // what it recorded when it closes (not when it is killed). A kept layout
-  // that no longer holds is dropped when the start reads it.
-  void Run(bool closed) {
-    if (kept &&
-        !platform::kept_layout_holds(*kept, platform::primary_size(layout)))
-      kept.reset();
-    const DisplaySize recorded = platform::size_to_record(
-        kept ? platform::primary_size(kept->before) : std::nullopt,
-        *platform::primary_size(layout));
-    Request(k1600);
-    if (closed) Request(recorded);
-  }
-};
-
-TEST(DisplayMemory, RunsEndWithTheLayoutBeforeTheFirstChange) {
-  // C: a run closed, K: a run killed, H: 1280 x 1024 set by hand.
-  struct Case {
-    const char* runs;
-    DisplayLayout start, end;
-  };
-  StandInDisplay by_hand;
-  by_hand.ChangeByHand(k1280);
-  const Case cases[] = {
-      {"C", two_outputs(k1920), two_outputs(k1920)},
-      {"KC", two_outputs(k1920), two_outputs(k1920)},
-      {"KKC", two_outputs(k1920), two_outputs(k1920)},
-      {"CC", two_outputs(k1920), two_outputs(k1920)},
-      {"C", two_outputs(k1920, 12), two_outputs(k1920, 12)},
-      {"C", two_outputs(k1600), two_outputs(k1600)},
-      {"KC", two_outputs(k1600), two_outputs(k1600)},
-      {"KHC", two_outputs(k1920), by_hand.layout},
-      {"KHKC", two_outputs(k1920), by_hand.layout},
-  };
-  for (const auto& c : cases) {
-    StandInDisplay display{c.start, {}};
-    for (const char* run = c.runs; *run; ++run) {
-      if (*run == 'H')
-        display.ChangeByHand(k1280);
-      else
-        display.Run(*run == 'C');
-    }
-    const std::string what = std::string(c.runs) + " from " +
-                             std::to_string(c.start.crtcs[0].mode_size.first) +
-                             ", primary " + std::to_string(c.start.primary);
-    EXPECT_EQ(display.layout, c.end) << what;
-    EXPECT_EQ(display.kept, std::nullopt) << what;
   }
 }
 

@@ -6,7 +6,7 @@
 # manual pages (man renders them without a warning). Then makes the Debian
 # package with cpack and checks its control data, its file list, the same
 # tree inside it, its changelog and DEP-5 copyright file, and lintian's
-# verdict (no error, no warning).
+# verdict (not one tag, at --pedantic -I).
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -36,18 +36,28 @@ check_tree() {  # root of an installed tree (holding bin/ and share/), label
   icon=$(sed -n 's/^Icon=//p' "$entry")
   categories=$(sed -n 's/^Categories=//p' "$entry")
   [ -x "$root/bin/$exec" ] || fail "$label: Exec=$exec is not an installed program"
-  [ "$categories" = "Education;Science;Physics;" ] ||
+  # One main category; the window's class and the icon are the entry's id.
+  [ "$categories" = "Education;Physics;" ] ||
     fail "$label: Categories=$categories"
-  local png=$root/share/icons/hicolor/32x32/apps/$icon.png
-  if [ -f "$png" ]; then
-    # PNG signature, then the IHDR chunk: width and height, 4 bytes each.
-    local head
-    head=$(od -An -tx1 -N24 "$png" | tr -d ' \n')
-    [ "${head:0:16}" = 89504e470d0a1a0a ] || fail "$label: $icon.png is not a PNG"
-    [ "${head:32:16}" = 0000002000000020 ] || fail "$label: $icon.png is not 32 x 32"
-  else
-    fail "$label: no icon $icon.png in hicolor/32x32/apps"
-  fi
+  [ "$(sed -n 's/^StartupWMClass=//p' "$entry")" = "$id" ] ||
+    fail "$label: StartupWMClass is not the entry's id $id"
+  [ "$icon" = "$id" ] || fail "$label: Icon=$icon, not the entry's id $id"
+  local size png
+  for size in 16 24 32 48 64 128 256; do
+    png=$root/share/icons/hicolor/${size}x$size/apps/$icon.png
+    if [ -f "$png" ]; then
+      # PNG signature, then the IHDR chunk: width and height, 4 bytes each.
+      local head
+      head=$(od -An -tx1 -N24 "$png" | tr -d ' \n')
+      [ "${head:0:16}" = 89504e470d0a1a0a ] || fail "$label: $png is not a PNG"
+      [ "${head:32:16}" = "$(printf '%08x%08x' "$size" "$size")" ] ||
+        fail "$label: $png is not $size x $size"
+    else
+      fail "$label: no icon $icon.png in hicolor/${size}x$size/apps"
+    fi
+  done
+  xmllint --noout "$root/share/icons/hicolor/scalable/apps/$icon.svg" ||
+    fail "$label: no scalable icon $icon.svg"
 
   local metainfo=$root/share/metainfo/$id.metainfo.xml
   if [ -f "$metainfo" ]; then
@@ -89,6 +99,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
   fail "Architecture: $(field Architecture)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 depends=$(field Depends)
 for package in libqt6widgets6 libqt6gui6 libgif7 libjpeg62-turbo libxrandr2 libx11-6 libc6 fonts-liberation; do
   [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
@@ -98,7 +109,8 @@ done
 listing=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 app_id=$(sed -n 's/^LAB_APP_ID:STRING=//p' "$build/CMakeCache.txt")
 for path in ./usr/bin/parallel_lab ./usr/share/applications/$app_id.desktop \
-  ./usr/share/icons/hicolor/32x32/apps/parallel_lab.png \
+  ./usr/share/icons/hicolor/32x32/apps/$app_id.png \
+  ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
   ./usr/share/metainfo/$app_id.metainfo.xml \
   ./usr/share/man/man1/parallel_lab.1.gz ./usr/share/man/ru/man1/parallel_lab.1.gz \
   ./usr/share/doc/parallel-lab/changelog.gz ./usr/share/doc/parallel-lab/copyright; do
@@ -151,9 +163,23 @@ sys.exit(1 if faults else 0)
 PY
 fi
 
-# Lintian, as a distribution would run it.
-lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
-  { cat "$scratch/lintian.log" >&2; fail "lintian reports errors or warnings"; }
+# Lintian, at its most particular: not one tag, down to the pedantic and
+# informational ones (the hardening flags among them). A sanitizer or
+# unoptimised build is not hardened (cmake/hardening.cmake), and lintian
+# may say exactly that of it, and nothing else.
+expected_tags='^$'
+if grep -qx "LAB_SANITIZE:BOOL=ON" "$build/CMakeCache.txt" ||
+  ! grep -qE "^CMAKE_BUILD_TYPE:STRING=(Release|RelWithDebInfo|MinSizeRel)$" \
+    "$build/CMakeCache.txt"; then
+  expected_tags='^I: parallel-lab: hardening-no-(bindnow|fortify-functions) '
+fi
+lintian --pedantic -I "$deb" >"$scratch/lintian.log" 2>&1 ||
+  { cat "$scratch/lintian.log" >&2; fail "lintian failed"; }
+if grep -v "running with root privileges" "$scratch/lintian.log" |
+  grep -vE "$expected_tags" | grep -q .; then
+  cat "$scratch/lintian.log" >&2
+  fail "lintian says something"
+fi
 
 # With the screenshots' folder known, the metainfo lists exactly the README's
 # pictures (docs/screens) and still validates.

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the display-mode requests around its life, the ways it
 // closes, the page frames with their button bar, and the widgets of hidden
-// pages made only once they show.
+// pages made only once they show; and the window manager's minimise and
+// maximise undone where the desktop's frame offers them against the
+// window's flags.
 #include <QLineEdit>
 #include <QTest>
 
 #include "platform/qt/peer.h"
+#include "platform/qt/window_follow.h"
 #include "tests/support/display_request.h"
 #include "tests/support/window_fixture.h"
 
@@ -243,6 +246,31 @@ TEST_F(WindowTest, TabEntersTheFieldsOfAPageNotShownYet) {
     EXPECT_TRUE(c->Focused()) << c->Name();
   }
   EXPECT_EQ(f.GB2->Width(), 0) << "Tab shows no page";
+}
+
+TEST(WindowFollower, MinimisedOrMaximisedTheWindowComesBackAsItWas) {
+  for (const bool undo : {true, false}) {
+    QWidget window;
+    window.setFixedSize(320, 200);
+    auto* follower = new platform::WindowFollower(
+        &window, /*centred=*/true, [] {}, [](QWidget*) {}, {}, undo);
+    follower->Fit(QSize(800, 600));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const Qt::WindowState state :
+         {Qt::WindowMaximized, Qt::WindowMinimized}) {
+      window.setWindowState(state);
+      if (undo) {
+        QTRY_COMPARE(window.windowState(), Qt::WindowNoState);
+        EXPECT_TRUE(window.isVisible()) << state;
+        EXPECT_EQ(window.size(), QSize(320, 200)) << state;
+      } else {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.windowState(), state) << "left to the window manager";
+        window.setWindowState(Qt::WindowNoState);
+      }
+    }
+  }
 }
 
 }  // namespace

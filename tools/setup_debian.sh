@@ -22,9 +22,10 @@ web_packages=(
   cmake ninja-build emscripten python3-fonttools python3-brotli zip
 )
 # What the tests and the Windows program need besides (tools/test.sh):
-# 602 packages in all on the same machine, 114 of them Wine's 32-bit half
+# 629 packages in all on the same machine, 114 of them Wine's 32-bit half
 # and 40 the web page's and its browsers' (the 556 counted with Orca, then
-# webkit2gtk-driver's 45 and xclip's 1 as apt installed them).
+# webkit2gtk-driver's 45, icewm's 26, and xclip's and xwayland's one each,
+# as apt installed them here).
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
@@ -40,6 +41,10 @@ test_packages=(
   valgrind
   # The leaving benchmark's window manager (benchmarks/run_leave.sh).
   twm
+  # A Wayland desktop with Xwayland (weston starts it), strace to show that
+  # the program makes no X11 connection there, and IceWM, a window manager
+  # whose frame is not the one the window is first fitted with.
+  xwayland strace icewm
   # The Windows program (tools/windows/): its libraries built from Debian's
   # sources, its zip for schools, and its tests under Wine.
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix nasm zip

@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QScreen>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -19,11 +18,13 @@
 #include "platform/qt/end_signals.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/scaled_window.h"
+#include "platform/qt/session_kind.h"
 #include "platform/qt/wayland_display.h"
+#include "platform/qt/wayland_one_copy.h"
 #include "platform/qt/widgets.h"
+#include "platform/qt/window_follow.h"
 #include "platform/qt/x11/session.h"
 #include "platform/tab_order.h"
-#include "platform/window_fit.h"
 
 TApplication Application;
 
@@ -41,46 +42,18 @@ void collect_tab_chain(const TWinControl& parent, std::vector<QWidget*>& out) {
   }
 }
 
-bool on_x11() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  return !platform || !*platform || std::strncmp(platform, "xcb", 3) == 0;
-}
+// The fewest bits a pixel of a screen the toolkit can draw the window on:
+// it draws at 15, 16, 24 and 30 bits; at 8 (a colour map, no true colour)
+// the window stays black and every paint fails.
+constexpr int kLeastScreenDepth = 15;
 
-// The fewest bits a pixel of a screen the toolkit can draw the window on.
-constexpr int kLeastScreenDepth = 16;
-
-// What the window manager adds around a form: the dialog frame and its
-// caption bar, drawn by the window manager at its own size, never scaled.
-constexpr platform::FrameSize kFrame{
-    TForm::kFrameWidth, TForm::kCaptionHeight + TForm::kFrameWidth};
-
-bool env_set(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
-// Without an X display the toolkit is told to use its Wayland plugin, when
-// the Wayland display can be reached: left to itself it may take its X11
-// plugin, which ends the process when there is no X display. With an X display
-// (Xwayland's too, on a Wayland desktop) the program stays on X11, where it can
-// change the display's mode.
-void choose_platform() {
-  if (!env_set("QT_QPA_PLATFORM") && !env_set("DISPLAY") &&
-      env_set("WAYLAND_DISPLAY") && platform::wayland_display_reachable())
-    qputenv("QT_QPA_PLATFORM", "wayland");
-}
-
-bool on_wayland() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  return platform && std::strncmp(platform, "wayland", 7) == 0;
-}
-
-bool display_reachable() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (on_wayland()) return platform::wayland_display_reachable();
-  if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
-    return true;  // offscreen, ...: the toolkit knows its way
-  return platform::x_display_reachable();
+// The window later starts show, and the class docks join to the menu
+// entry (the app id on Wayland is the toolkit's, from the desktop file
+// name).
+void name_top_window(QWidget* top) {
+  if (!platform::x11_in_use()) return;
+  platform::x_set_window_class(top->winId(), LAB_APP_ID);
+  platform::x_publish_main_window(top->winId());
 }
 
 // The toolkit ends the process with exit() when its display connection
@@ -158,96 +131,73 @@ bool TForm::Showing() const {
 
 void TForm::ShowCentered() {
   QWidget* w = platform::native_widget(*this);
-  // The primary screen, as for the screen object: a window not shown yet
-  // counts as on whichever output holds its corner at 0, 0.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-  // The screen's available area in physical pixels: the size just
-  // requested, which the toolkit may not have heard of yet, less what the
-  // window manager's panels take.
-  platform::ScreenArea area{0, 0, Screen.Width(), Screen.Height()};
-  // Where the primary screen starts on the desktop: beside another output
-  // it need not be the desktop's top-left corner.
-  QPoint origin;
-  if (const auto size = platform::last_applied_display_size()) {
-    area.width = static_cast<int>(size->first);
-    area.height = static_cast<int>(size->second);
-  }
-  if (screen) {
-    const QRect all = screen->geometry();
-    origin = all.topLeft();
-    const QRect free = screen->availableGeometry();
-    const auto physical = [ratio](int v) { return qRound(v * ratio); };
-    area.left = physical(free.left() - all.left());
-    area.top = physical(free.top() - all.top());
-    area.width -= physical(all.width() - free.width());
-    area.height -= physical(all.height() - free.height());
-  }
-  const double scale =
-      platform::fit_scale(qRound(Width() * ratio), qRound(Height() * ratio),
-                          kFrame, area) /
-      ratio;
-  QWidget* window = w;
-  // Shown smaller, the form is driven through the view, which walks the
-  // focus chain itself: every widget is made before it.
-  if (scale < 1.0) {
-    BuildAllContent();
-    window = new platform::ScaledWindow(w, scale);
-  }
-  if (centered_) {
-    const platform::Corner at = platform::fit_position(
-        qRound(Width() * scale * ratio) + 2 * kFrame.side,
-        qRound(Height() * scale * ratio) + kFrame.caption + kFrame.side, area);
-    window->move(origin.x() + qRound(at.left / ratio),
-                 origin.y() + qRound(at.top / ratio));
-  }
+  auto* follower = new platform::WindowFollower(
+      w, centered_, [this] { BuildAllContent(); },
+      [](QWidget* top) { name_top_window(top); },
+      [](QRect& all, QRect& free) {
+        platform::XScreenArea a;
+        if (!platform::x11_in_use() || !platform::x_primary_screen_area(a))
+          return false;
+        all = QRect(a.x, a.y, a.width, a.height);
+        free = QRect(a.free_x, a.free_y, a.free_width, a.free_height);
+        return true;
+      },
+      platform::display_system_in_use() == platform::DisplaySystem::kWayland);
+  // The size just requested, which the toolkit may not have heard of yet.
+  std::optional<QSize> requested = QSize(Screen.Width(), Screen.Height());
+  if (const auto size = platform::last_applied_display_size())
+    requested =
+        QSize(static_cast<int>(size->first), static_cast<int>(size->second));
+  follower->Fit(requested);
   BuildShownContent();
   SettleContent(/*shown_only=*/true);
   w->show();
-  window->show();
+  follower->Top()->show();
   // The window itself holds the focus until the pupil moves it.
   w->setFocus(Qt::OtherFocusReason);
 }
 
 bool TApplication::Initialize() {
-  choose_platform();
-  if (!display_reachable()) {
-    const auto value = [](const char* name) {
-      const char* v = std::getenv(name);
-      return v ? v : "";
-    };
+  const auto value = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+  };
+  using platform::DisplaySystem;
+  const DisplaySystem system = platform::decide_display_system();
+  if (system == DisplaySystem::kNone ||
+      (system == DisplaySystem::kX11 && !platform::x_display_reachable())) {
     std::fprintf(stderr,
-                 "parallel_lab: no display to show the window on, neither "
-                 "X11 (DISPLAY=%s) nor Wayland (WAYLAND_DISPLAY=%s); start "
-                 "it from an X11 or Wayland desktop session, or under Xvfb: "
-                 "xvfb-run parallel_lab\n",
+                 "parallel_lab: окну негде открыться: нет ни дисплея X11 "
+                 "(DISPLAY=%s), ни Wayland (WAYLAND_DISPLAY=%s); запустите "
+                 "программу из сеанса рабочего стола X11 или Wayland или под "
+                 "Xvfb: xvfb-run parallel_lab\n",
                  value("DISPLAY"), value("WAYLAND_DISPLAY"));
     return false;
   }
-  if (on_wayland() && !platform::wayland_plugin_installed()) {
-    std::fprintf(
-        stderr,
-        "parallel_lab: the desktop is Wayland (WAYLAND_DISPLAY=%s) "
-        "and the toolkit's Wayland plugin is missing; install "
-        "qt6-wayland\n",
-        std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "");
+  if (system == DisplaySystem::kWayland &&
+      !platform::wayland_plugin_installed()) {
+    std::fprintf(stderr,
+                 "parallel_lab: рабочий стол работает на Wayland "
+                 "(WAYLAND_DISPLAY=%s), а модуля Wayland для Qt нет: "
+                 "установите пакет qt6-wayland\n",
+                 value("WAYLAND_DISPLAY"));
     return false;
   }
   // The toolkit draws nothing on a screen of fewer colours (the window
-  // stays black) and crashes painting on it: say so before anything else.
-  if (on_x11()) {
+  // stays black): say so before anything else.
+  if (platform::x11_in_use()) {
     if (const int depth = platform::x_screen_depth();
         depth > 0 && depth < kLeastScreenDepth) {
       std::fprintf(stderr,
-                   "parallel_lab: the screen has %d-bit colour; the window "
-                   "needs at least %d-bit (thousands of colours): set the "
-                   "display to 16 or 24 bits a pixel\n",
+                   "parallel_lab: экран работает в %d-битном цвете, а окну "
+                   "программы нужно не меньше %d бит на точку: переключите "
+                   "экран на 16 или 24 бита (тысячи или миллионы цветов)\n",
                    depth, kLeastScreenDepth);
       return false;
     }
   }
   // The program takes no command-line arguments: the toolkit sees none.
-  if (on_x11()) {
+  if (platform::x11_in_use()) {
     // The window is drawn in its own pixels: the desktop's scale (Xft.dpi,
     // QT_SCALE_FACTOR) would make it larger than the screen it was laid
     // out for. Only a screen too small for it shows it smaller (see
@@ -260,6 +210,7 @@ bool TApplication::Initialize() {
   static char name[] = "parallel_lab";
   static char* argv[] = {name, nullptr};
   if (!QApplication::instance()) new QApplication(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(LAB_APP_ID));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // The faces are there before the first window, built in if need be.
   if (const auto missing = platform::missing_faces(); !missing.empty()) {
@@ -267,8 +218,8 @@ bool TApplication::Initialize() {
     for (const auto& face : missing)
       names += (names.empty() ? "" : ", ") + face;
     std::fprintf(stderr,
-                 "parallel_lab: no usable font for %s; install "
-                 "fonts-liberation\n",
+                 "parallel_lab: нет подходящего шрифта для %s: установите "
+                 "пакет fonts-liberation\n",
                  names.c_str());
     return false;
   }
@@ -277,7 +228,14 @@ bool TApplication::Initialize() {
 }
 
 bool TApplication::ShowRunningCopy() {
-  return on_x11() && platform::x_show_running_copy();
+  switch (platform::display_system_in_use()) {
+    case platform::DisplaySystem::kX11:
+      return platform::x_show_running_copy();
+    case platform::DisplaySystem::kWayland:
+      return platform::wayland_show_running_copy();
+    default:
+      return false;
+  }
 }
 
 void TApplication::CloseOnEndRequests() {
@@ -291,13 +249,11 @@ int TApplication::Run() {
   static const bool at_exit = std::atexit(destroy_main_form_at_exit) == 0;
   (void)at_exit;
   main_form_->ShowCentered();
-  if (on_x11()) {
-    // The top-level window the form is seen in: its own, or the view that
-    // shows it smaller.
-    QWidget* form = platform::native_widget(*main_form_);
-    QWidget* top = platform::ScaledWindow::of(form);
-    platform::x_publish_main_window((top ? top : form)->winId());
-  }
+  // The top-level window the form is seen in: its own, or the view that
+  // shows it smaller.
+  QWidget* form = platform::native_widget(*main_form_);
+  QWidget* top = platform::ScaledWindow::of(form);
+  name_top_window(top ? top : form);
   const int status = QApplication::exec();
   DestroyMainForm();
   return status;

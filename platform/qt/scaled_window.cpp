@@ -19,20 +19,38 @@ ScaledWindow::ScaledWindow(QWidget* form, double factor)
                  QPainter::SmoothPixmapTransform);
   setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
   auto* scene = new QGraphicsScene(this);
+  // A form that was a window of its own keeps its place on the desktop,
+  // which in the scene would be an offset.
+  form->move(0, 0);
   QGraphicsProxyWidget* proxy = scene->addWidget(form);
   scene->setSceneRect(proxy->boundingRect());
   setScene(scene);
-  scale(factor, factor);
-  setFixedSize(qRound(form->width() * factor), qRound(form->height() * factor));
+  SetFactor(factor);
   form->setProperty("platform_scaled_window",
                     QVariant::fromValue<QObject*>(this));
   form->installEventFilter(this);
   connect(form, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
+void ScaledWindow::SetFactor(double factor) {
+  factor_ = factor;
+  resetTransform();
+  scale(factor, factor);
+  if (form_)
+    setFixedSize(qRound(form_->width() * factor),
+                 qRound(form_->height() * factor));
+}
+
 ScaledWindow* ScaledWindow::of(const QWidget* form) {
   return static_cast<ScaledWindow*>(
       form->property("platform_scaled_window").value<QObject*>());
+}
+
+// At its new size the view shows the whole form again, not the part it
+// was scrolled to at the old one.
+void ScaledWindow::resizeEvent(QResizeEvent* event) {
+  QGraphicsView::resizeEvent(event);
+  if (scene()) centerOn(scene()->sceneRect().center());
 }
 
 // The close box asks the form, which may refuse as it would unscaled.

@@ -7,6 +7,7 @@
 // fields' menus) are scaled with them. The view carries the form's caption
 // and icon; closing either closes both.
 //
+// The scale can change while the window is shown (the screen changed).
 // It does not change the form's geometry: every control keeps the left,
 // top, width and height of its definition.
 #pragma once
@@ -24,12 +25,19 @@ class ScaledWindow : public QGraphicsView {
   // The scaled window that shows this form, or nullptr.
   static ScaledWindow* of(const QWidget* form);
 
+  // Shows the form at another scale (1 included: the form at its own
+  // size, still in the view).
+  void SetFactor(double factor);
+  double Factor() const { return factor_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QPointer<QWidget> form_;
+  double factor_ = 1.0;
 };
 
 }  // namespace platform

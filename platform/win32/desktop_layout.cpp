@@ -143,8 +143,10 @@ bool apply_desktop_layout(const DisplayLayout& now, const DisplayLayout& target,
   // the system moved them itself (one switched on while the program ran
   // may not have been moved).
   const std::optional<DisplayLayout> after = read_desktop_layout();
-  if (!after) return done;
-  const DisplayLayout placed = with_neighbours_at_primary_edges(now, *after);
+  const CrtcSetting* primary = after ? primary_crtc(*after) : nullptr;
+  if (!primary) return done;
+  const DisplayLayout placed =
+      with_crtc_mode(now, primary->crtc, primary->mode, primary->mode_size);
   for (const CrtcSetting& crtc : placed.crtcs) {
     const CrtcSetting* is = crtc_numbered(*after, crtc.crtc);
     if (is && (is->x != crtc.x || is->y != crtc.y) &&

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the Windows backend keeps the primary display's mode before the
-// program's first change (display_memory.h): a name in the session's
+// program's first change (display_keeping.h): a name in the session's
 // global atom table, which outlives the process that added it (a run ended
 // by the task manager) and goes with the logon, and is neither a file nor
 // a setting. The name holds the whole record, the size the program set and
 // the mode before (size, colour depth, refresh rate), so a record is found
 // by asking for each name it could have: the primary's listed modes, under
 // the size in force now. Adding, finding and deleting such names; the
-// decisions are display_memory's. Private to the layer.
+// decisions are display_keeping's. Private to the layer.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "platform/display_memory.h"
+#include "platform/display_keeping.h"
 
 namespace platform {
 

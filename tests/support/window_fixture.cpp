@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "platform/qt/peer.h"
+#include "platform/qt/scaled_window.h"
 
 void WindowTest::SetUp() {
   platform::clear_display_requests();
@@ -28,7 +29,10 @@ void WindowTest::Start(int screen_width, int screen_height) {
   platform::set_screen_size_override(std::pair{screen_width, screen_height});
   Application.CreateForm(mainForm);
   mainForm->ShowCentered();
+  // Shown smaller, the form is seen in a view of its own: that window is
+  // the one activated.
   QWidget* w = window();
+  if (QWidget* view = platform::ScaledWindow::of(w)) w = view;
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
 }

@@ -8,14 +8,14 @@
 #         screen that already is 1600x900, the size never changes.
 #   xorg-two: Xorg with the dummy driver and two outputs side by side
 #         (x_session.sh's teacher's desk). Only the primary output goes to
-#         1600x900, the other stays on at its mode and place, the window is
-#         on the primary; after the program both are as before. Once with
-#         the left output primary ("выход" twice), once with the right one
-#         (the screen then narrows to hold both; the close box, Esc).
-#         With LEFT_PRIMARY_RUNNING the layout while the left output is
-#         primary is that one instead (Wine keeps the outputs touching, as
-#         Windows keeps its displays: the right one moves to the left one's
-#         new edge, at its own mode).
+#         1600x900, the other stays on at its mode, beside it (moved to
+#         its new edge, as Windows keeps its displays touching), the
+#         window is on the primary; after the program both are as before.
+#         Once with the left output primary ("выход" twice), once with the
+#         right one (the screen then narrows to hold both; the close box,
+#         Esc). LEFT_PRIMARY_RUNNING names another layout while the left
+#         output is primary, for a backend that places the outputs its own
+#         way.
 #   xvfb: Xvfb lists one size only (1920x1200): the size stays and the
 #         program works. (Screens smaller than the window, where it is
 #         shown scaled down, are window_fit_test.sh's.)
@@ -106,7 +106,7 @@ case $server in
   xorg-two)
     start_xorg_two_outputs
     start_program "$program"
-    expect_layout "${LEFT_PRIMARY_RUNNING:-screen 3840x1080; DUMMY0 primary 1600x900+0+0; DUMMY1 1920x1080+1920+0;}" \
+    expect_layout "${LEFT_PRIMARY_RUNNING:-screen 3520x1080; DUMMY0 primary 1600x900+0+0; DUMMY1 1920x1080+1600+0;}" \
       "left output primary, while running"
     window_size_is_fixed
     window_on_output 0 0 1600 900 "left output primary"

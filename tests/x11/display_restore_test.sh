@@ -4,8 +4,8 @@
 # driver and two outputs side by side (x_session.sh's teacher's desk: the
 # primary at the left, a projector at the right, 1920x1080 each). Each case
 # starts from that layout, sees the primary at 1600x900 and the projector
-# still on at its place while the program runs (the layout before kept on
-# the root window), ends the program its way and expects both outputs,
+# still on beside it while the program runs (the change kept on the root
+# window), ends the program its way and expects both outputs,
 # their places and the primary as before, with nothing left kept:
 #   SIGTERM, SIGINT, SIGHUP, SIGQUIT: the window closes as by its close box
 #     (SIGTERM also while the program starts, and once with an earlier
@@ -14,11 +14,13 @@
 #   a second copy while the first runs: it shows the first's window and
 #     ends at once, asking nothing; the first closed after it, or told to
 #     close as the second starts;
-#   SIGKILL: nothing can run, the layout before stays kept, and the next
+#   SIGKILL: nothing can run, the change stays kept, and the next
 #     start and close bring it back;
 #   SIGKILL, then 1280x1024 set by hand (`xrandr -s`, which also turns the
-#     projector off): the kept layout no longer holds, and the next start
+#     projector off): the kept change no longer stands, and the next start
 #     and close leave the display as it was set by hand.
+# (Other people's changes during a run and between a kill and the next
+# start are display_others_test.sh's.)
 # Started with the primary at 1600x900 the layout stays. Last, the server goes away under a
 # copy that ignores SIGINT (its parent said so) and has seen other programs
 # change the display: the toolkit's status 1, not a crash. On Xvfb at
@@ -35,12 +37,13 @@ start_as_from_desktop() {
 }
 
 # While the program runs with the primary at 1600x900.
-RUNNING="screen 3840x1080; DUMMY0 primary 1600x900+0+0; DUMMY1 1920x1080+1920+0;"
+RUNNING="screen 3520x1080; DUMMY0 primary 1600x900+0+0; DUMMY1 1920x1080+1600+0;"
 
-# Prints the screen size of the layout kept on the root window, or nothing.
-# The record: a version, the size the program set, the screen's size, ...
+# Prints the size before of the change kept on the root window, or nothing.
+# The record: a version, the output, the mode before (id, width, height,
+# refresh), the mode set.
 kept_size() {
-  timeout 5 xprop -root _PARALLEL_LAB_LAYOUT_BEFORE |
+  timeout 5 xprop -root _PARALLEL_LAB_MODE_BEFORE |
     sed -n 's/^.* = [0-9]*, [0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1x\2/p'
 }
 
@@ -93,7 +96,7 @@ end_by_signal TERM "$SIDE_BY_SIDE"
 for signal in TERM INT HUP QUIT; do
   start_as_from_desktop
   expect_layout "$RUNNING" "SIG$signal: running"
-  expect_kept 3840x1080 "SIG$signal: running"
+  expect_kept 1920x1080 "SIG$signal: running"
   [ "$signal" = HUP ] && press_button "задание"  # any page will do
   end_by_signal "$signal" "$SIDE_BY_SIDE"
 done
@@ -156,7 +159,7 @@ start_as_from_desktop
 kill -s KILL "$PROGRAM_PID"
 expect_program_exit "SIGKILL" 137
 expect_layout "$RUNNING" "after SIGKILL"
-expect_kept 3840x1080 "after SIGKILL"
+expect_kept 1920x1080 "after SIGKILL"
 start_as_from_desktop
 expect_layout "$RUNNING" "started after SIGKILL"
 focus_window
@@ -185,7 +188,7 @@ two_outputs_side_by_side
 timeout 5 xrandr --output DUMMY0 --mode 1600x900
 start_as_from_desktop
 expect_kept nothing "started on 1600x900"
-end_by_signal TERM "$RUNNING"
+end_by_signal TERM "screen 3840x1080; DUMMY0 primary 1600x900+0+0; DUMMY1 1920x1080+1920+0;"
 two_outputs_side_by_side
 
 # A background job of this script: SIGINT is ignored.

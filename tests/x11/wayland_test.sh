@@ -7,6 +7,13 @@
 # a word (there is no XRandR), and its window is drawn: at its own
 # 1584 pixels wide on 1600 × 900, uniformly smaller (1017) on 1024 × 768.
 # SIGTERM closes it with status 0.
+# Then a desktop session as GNOME's and KDE's are: weston with Xwayland,
+# both DISPLAY and WAYLAND_DISPLAY set. The program takes Wayland and makes
+# no X11 call at all (strace sees no connection to an X socket, and
+# weston, which starts Xwayland only for a client that connects, never
+# starts it); one window is drawn; a second start says on stderr and in a
+# message box that the lab is already open, and opens no window of its
+# own; after the first has ended, a start opens its window again.
 # Usage: wayland_test.sh PROGRAM
 # With X_TEST_SHOTS=DIR the screenshots are kept in DIR.
 source "$(dirname "$0")/x_session.sh"
@@ -79,3 +86,69 @@ run_on() {  # width, height, expected width of the client area
 
 run_on 1600 900 1584
 run_on 1024 768 1017
+
+# weston with Xwayland; sets DISPLAY to the display it listens on.
+start_weston_with_xwayland() {
+  export WAYLAND_DISPLAY=lab-test-xwayland
+  weston --backend=headless-backend.so --use-pixman --debug --idle-time=0 \
+    --xwayland --socket="$WAYLAND_DISPLAY" --width=1600 --height=900 \
+    >"$SCRATCH/weston-xwayland.log" 2>&1 &
+  STARTED_PIDS+=("$!")
+  wait_until 30 grep -q "xserver listening on display" "$SCRATCH/weston-xwayland.log" ||
+    skip "weston has no Xwayland: $(tail -n 3 "$SCRATCH/weston-xwayland.log")"
+  DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
+    "$SCRATCH/weston-xwayland.log")
+  export DISPLAY
+}
+
+# How many windows' worth of white the screenshot shows: the window's
+# client area is one block of white at least 500 pixels wide.
+command -v Xwayland >/dev/null || skip "Xwayland is not installed"
+start_weston_with_xwayland
+note "weston with Xwayland: DISPLAY=$DISPLAY WAYLAND_DISPLAY=$WAYLAND_DISPLAY"
+tracer=()
+# LeakSanitizer cannot run under ptrace: the traced run goes without it
+# (the last start below still has it).
+command -v strace >/dev/null &&
+  tracer=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    strace -f -qq -e trace=connect -o "$SCRATCH/connect.log")
+"${tracer[@]}" "$program" >"$SCRATCH/program.log" 2>&1 &
+PROGRAM_PID=$!
+wait_until 30 window_drawn 1600 900 || fail "Xwayland session: no window drawn"
+note "Xwayland session: the client area is $WHITE_WIDTH wide from $WHITE_LEFT"
+[ "$WHITE_WIDTH" -eq 1584 ] || fail "Xwayland session: $WHITE_WIDTH wide"
+mv "$shots/wayland_1600x900.png" "$shots/wayland_xwayland_session.png"
+
+timeout 30 "$program" >"$SCRATCH/second.log" 2>&1 &
+second=$!
+wait_until 20 grep -q "уже открыта" "$SCRATCH/second.log" ||
+  fail "second start: $(cat "$SCRATCH/second.log")"
+note "second start: $(cat "$SCRATCH/second.log")"
+sleep 1
+(cd "$SCRATCH" && timeout 10 weston-screenshooter) &&
+  mv "$SCRATCH"/wayland-screenshot-*.png "$shots/wayland_second_start.png"
+kill -0 "$second" 2>/dev/null || fail "second start: no message box"
+kill -s TERM "$second"
+wait "$second" 2>/dev/null || true
+
+# Under strace the program is strace's child: the signal goes to it.
+traced=$PROGRAM_PID
+[ ${#tracer[@]} -gt 0 ] && traced=$(pgrep -P "$PROGRAM_PID" | head -n 1)
+kill -s TERM "$traced"
+expect_program_exit "Xwayland session: SIGTERM"
+if [ ${#tracer[@]} -gt 0 ]; then
+  if grep -q "X11-unix\|:6000" "$SCRATCH/connect.log"; then
+    fail "Xwayland session: the program connected to X11: $(grep X11-unix "$SCRATCH/connect.log")"
+  fi
+  note "Xwayland session: no connection to an X server ($(grep -c connect "$SCRATCH/connect.log") connects, all elsewhere)"
+fi
+if grep -qi "spawned Xwayland\|xwayland.*launch\|Spawned" "$SCRATCH/weston-xwayland.log"; then
+  fail "Xwayland session: weston had to start Xwayland"
+fi
+
+# The first has ended: its lock went with it, and a start opens its window.
+"$program" >"$SCRATCH/program.log" 2>&1 &
+PROGRAM_PID=$!
+wait_until 30 window_drawn 1600 900 || fail "after the first ended: no window"
+kill -s TERM "$PROGRAM_PID"
+expect_program_exit "after the first ended: SIGTERM"

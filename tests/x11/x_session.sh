@@ -263,7 +263,20 @@ expect_program_running() {  # what
   timeout 5 xwininfo -id "$WIN" >/dev/null 2>&1 || fail "$1: window gone"
 }
 
-# A left click at a point of the window's client area.
+# Waits until the program's window stays put: after a change to the
+# display the program fits it again, and a click must wait for that.
+window_settled() {
+  local before after
+  sleep 0.5
+  before=$(timeout 5 xwininfo -id "$WIN" | grep -E "Absolute|Width|Height")
+  sleep 0.3
+  after=$(timeout 5 xwininfo -id "$WIN" | grep -E "Absolute|Width|Height")
+  [ "$before" = "$after" ]
+}
+settle_window() {
+  wait_until 10 window_settled || fail "the window keeps moving"
+}
+
 # The program's window (WIN) on the screen, its client area: sets WX WY
 # (the top-left corner) and WW WH (the size).
 window_geometry() {

@@ -92,6 +92,21 @@ const std::vector<PictureEntry>& picture_catalogue() {
   return entries;
 }
 
+bool write_desktop_icons(const std::string& folder, std::string& error) {
+  for (const int size : kDesktopIconSizes) {
+    const QImage image = size == 32 ? draw_icon() : draw_icon_at(size);
+    const std::string path = folder + "/" + std::to_string(size) + "x" +
+                             std::to_string(size) + ".png";
+    if (!image.save(QString::fromStdString(path), "PNG")) {
+      error = "cannot write " + path;
+      return false;
+    }
+  }
+  const std::string svg = icon_svg();
+  return write_file(folder + "/scalable.svg",
+                    std::vector<uint8_t>(svg.begin(), svg.end()), error);
+}
+
 bool write_picture(const PictureEntry& entry, const std::string& folder,
                    const std::string& ico_path, std::string& error) {
   const QImage image = entry.draw();

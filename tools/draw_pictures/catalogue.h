@@ -23,6 +23,12 @@ struct PictureEntry {
 
 const std::vector<PictureEntry>& picture_catalogue();
 
+// The desktop's icons: the application icon at each of these sizes as
+// NxN.png (32 × 32 the 16-colour drawing, the others drawn smoothly) and
+// as scalable.svg, written into `folder`.
+inline constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+bool write_desktop_icons(const std::string& folder, std::string& error);
+
 // Draws the entry and writes it into `folder`; the icon also writes `ico_path`.
 bool write_picture(const PictureEntry& entry, const std::string& folder,
                    const std::string& ico_path, std::string& error);

@@ -98,6 +98,28 @@ TEST(PictureFiles, PhotographAndIconsHaveTheirSizes) {
             6u + 16u + 40u + 64u + 512u + 128u);
 }
 
+TEST(PictureFiles, TheDesktopIconsInTheTreeAreTheToolsOwn) {
+  application();
+  const fs::path folder = fresh_folder("desktop_icons");
+  std::string error;
+  ASSERT_TRUE(write_desktop_icons(folder.string(), error)) << error;
+  const fs::path tree = fs::path(LAB_SOURCE_DIR) / "resources/desktop/icons";
+  std::size_t files = 0;
+  for (const auto& file : fs::directory_iterator(folder)) {
+    SCOPED_TRACE(file.path().filename().string());
+    EXPECT_EQ(bytes_of(file.path()), bytes_of(tree / file.path().filename()))
+        << "draw again: draw_pictures --desktop-icons resources/desktop/icons";
+    ++files;
+  }
+  EXPECT_EQ(files, std::size(kDesktopIconSizes) + 1);
+  for (const int size : kDesktopIconSizes) {
+    const QImage icon(QString::fromStdString(
+        (folder / (std::to_string(size) + "x" + std::to_string(size) + ".png"))
+            .string()));
+    EXPECT_EQ(icon.size(), QSize(size, size));
+  }
+}
+
 TEST(PictureFiles, SecondRunWritesTheSameBytes) {
   const fs::path first = fresh_folder("run1"), second = fresh_folder("run2");
   write_all(first);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QImage>
+#include <string>
 #include <QRgb>
 
 #include "bench/readings.h"
@@ -28,3 +29,6 @@ QImage draw_title_lettering();
 QImage draw_equalities();
 QImage draw_photograph();
 QImage draw_icon();
+// The same icon drawn smoothly at size × size, and as an SVG document.
+QImage draw_icon_at(int size);
+std::string icon_svg();

@@ -7,6 +7,7 @@ namespace platform {
 namespace {
 
 bool g_failed = false;
+bool g_broken = false;  // stays for the trap's life: a dead connection
 
 int note_x_error(Display*, XErrorEvent*) {
   g_failed = true;
@@ -16,7 +17,7 @@ int note_x_error(Display*, XErrorEvent*) {
 // Returning, instead of exiting as Xlib's default does, leaves the
 // connection dead: its calls fail and the job goes on to its end.
 int note_broken_connection(Display*) {
-  g_failed = true;
+  g_broken = true;
   return 0;
 }
 
@@ -52,6 +53,7 @@ XErrorTrap::XErrorTrap()
     : previous_(XSetErrorHandler(note_x_error)),
       previous_io_(XSetIOErrorHandler(note_broken_connection)) {
   g_failed = false;
+  g_broken = false;
 }
 
 XErrorTrap::~XErrorTrap() {
@@ -61,7 +63,9 @@ XErrorTrap::~XErrorTrap() {
 
 bool XErrorTrap::Failed(Display* display) {
   XSync(display, False);
-  return g_failed;
+  const bool failed = g_failed || g_broken;
+  g_failed = false;
+  return failed;
 }
 
 }  // namespace platform

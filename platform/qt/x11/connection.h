@@ -26,8 +26,9 @@ class XErrorTrap {
   XErrorTrap(const XErrorTrap&) = delete;
   XErrorTrap& operator=(const XErrorTrap&) = delete;
 
-  // Waits for the server's answers so far; true if any was an error, or
-  // the connection broke.
+  // Waits for the server's answers so far; true if any since the last call
+  // was an error, or the connection broke. Each call starts afresh, so a
+  // step that failed does not make the next one look failed too.
   bool Failed(Display* display);
 
  private:

@@ -44,12 +44,29 @@ Resources resources(Display* display) {
       XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display)));
 }
 
+const XRRModeInfo* mode_info(const XRRScreenResources& res, RRMode mode) {
+  for (int i = 0; i < res.nmode; ++i)
+    if (res.modes[i].id == mode) return &res.modes[i];
+  return nullptr;
+}
+
 std::optional<DisplaySize> mode_size(const XRRScreenResources& res,
                                      RRMode mode) {
-  for (int i = 0; i < res.nmode; ++i)
-    if (res.modes[i].id == mode)
-      return size_of(res.modes[i].width, res.modes[i].height);
+  if (const XRRModeInfo* info = mode_info(res, mode))
+    return size_of(info->width, info->height);
   return std::nullopt;
+}
+
+// The refresh rate as xrandr works it out: pixel clock over the pixels of
+// a frame, a double-scanned frame twice as tall, an interlaced one half.
+std::uint32_t millihertz_of(const XRRModeInfo& mode) {
+  double lines = mode.vTotal;
+  if (mode.modeFlags & RR_DoubleScan) lines *= 2;
+  if (mode.modeFlags & RR_Interlace) lines /= 2;
+  if (mode.hTotal == 0 || lines <= 0) return 0;
+  return static_cast<std::uint32_t>(static_cast<double>(mode.dotClock) *
+                                        1000.0 / (mode.hTotal * lines) +
+                                    0.5);
 }
 
 // Below RandR 1.2: the screen's size is all there is to a layout.
@@ -67,24 +84,6 @@ std::optional<DisplayLayout> read_screen_only(Display* display) {
   layout.screen_mm = size_of(static_cast<unsigned>(sizes[current].mwidth),
                              static_cast<unsigned>(sizes[current].mheight));
   return layout;
-}
-
-std::optional<DisplayLayout> screen_only_with_size(Display* display,
-                                                   DisplaySize wanted) {
-  ScreenConfig config(XRRGetScreenInfo(display, DefaultRootWindow(display)));
-  if (!config) return std::nullopt;
-  int count = 0;
-  XRRScreenSize* sizes = XRRConfigSizes(config.get(), &count);
-  for (int i = 0; i < count; ++i)
-    if (size_of(static_cast<unsigned>(sizes[i].width),
-                static_cast<unsigned>(sizes[i].height)) == wanted) {
-      DisplayLayout layout;
-      layout.screen = wanted;
-      layout.screen_mm = size_of(static_cast<unsigned>(sizes[i].mwidth),
-                                 static_cast<unsigned>(sizes[i].mheight));
-      return layout;
-    }
-  return std::nullopt;
 }
 
 bool apply_screen_only(Display* display, XErrorTrap& trap,
@@ -149,6 +148,24 @@ Status set_crtc(Display* display, XRRScreenResources* res,
 
 }  // namespace
 
+std::optional<DisplayLayout> screen_only_with_size(Display* display,
+                                                   DisplaySize wanted) {
+  ScreenConfig config(XRRGetScreenInfo(display, DefaultRootWindow(display)));
+  if (!config) return std::nullopt;
+  int count = 0;
+  XRRScreenSize* sizes = XRRConfigSizes(config.get(), &count);
+  for (int i = 0; i < count; ++i)
+    if (size_of(static_cast<unsigned>(sizes[i].width),
+                static_cast<unsigned>(sizes[i].height)) == wanted) {
+      DisplayLayout layout;
+      layout.screen = wanted;
+      layout.screen_mm = size_of(static_cast<unsigned>(sizes[i].mwidth),
+                                 static_cast<unsigned>(sizes[i].mheight));
+      return layout;
+    }
+  return std::nullopt;
+}
+
 std::optional<DisplayLayout> read_display_layout(Display* display) {
   int event_base = 0;
   int error_base = 0;
@@ -193,40 +210,39 @@ std::optional<DisplayLayout> read_display_layout(Display* display) {
   return layout;
 }
 
-std::optional<DisplayLayout> layout_with_primary_size(Display* display,
-                                                      const DisplayLayout& now,
-                                                      DisplaySize wanted) {
-  if (now.crtcs.empty()) return screen_only_with_size(display, wanted);
-  const CrtcSetting* primary = primary_crtc(now);
-  if (!primary) return std::nullopt;
+std::vector<ListedMode> common_modes(Display* display,
+                                     const CrtcSetting& crtc) {
+  std::vector<ListedMode> listed;
+  const Resources res = resources(display);
+  if (!res || crtc.outputs.empty()) return listed;
+  const OutputInfo first(XRRGetOutputInfo(display, res.get(), crtc.outputs[0]));
+  if (!first) return listed;
+  const bool turned = crtc.rotation & (kRotate90 | kRotate270);
+  for (int m = 0; m < first->nmode; ++m) {
+    const XRRModeInfo* info = mode_info(*res, first->modes[m]);
+    if (!info || !std::all_of(crtc.outputs.begin() + 1, crtc.outputs.end(),
+                              [&](unsigned long output) {
+                                return lists_mode(display, res.get(), output,
+                                                  info->id);
+                              }))
+      continue;
+    const DisplaySize size = size_of(info->width, info->height);
+    listed.push_back({info->id,
+                      turned ? DisplaySize{size.second, size.first} : size,
+                      millihertz_of(*info)});
+  }
+  return listed;
+}
+
+std::optional<DisplayLayout> layout_with_crtc_mode(Display* display,
+                                                   const DisplayLayout& now,
+                                                   const CrtcSetting& crtc,
+                                                   const ListedMode& mode) {
   const Resources res = resources(display);
   if (!res) return std::nullopt;
-  const RROutput shown =
-      std::find(primary->outputs.begin(), primary->outputs.end(),
-                now.primary) != primary->outputs.end()
-          ? now.primary
-          : primary->outputs.front();
-  const OutputInfo info(XRRGetOutputInfo(display, res.get(), shown));
-  if (!info) return std::nullopt;
-  DisplayLayout target = now;
-  CrtcSetting& changed =
-      target.crtcs[static_cast<std::size_t>(primary - now.crtcs.data())];
-  bool found = false;
-  for (int m = 0; m < info->nmode && !found; ++m) {
-    CrtcSetting candidate = changed;
-    candidate.mode = info->modes[m];
-    const auto size = mode_size(*res, candidate.mode);
-    if (!size) continue;
-    candidate.mode_size = *size;
-    if (crtc_extent(candidate) != wanted) continue;
-    found = std::all_of(primary->outputs.begin(), primary->outputs.end(),
-                        [&](unsigned long output) {
-                          return lists_mode(display, res.get(), output,
-                                            candidate.mode);
-                        });
-    if (found && changed.mode != candidate.mode) changed = candidate;
-  }
-  if (!found) return std::nullopt;
+  const auto size = mode_size(*res, mode.id);
+  if (!size) return std::nullopt;
+  DisplayLayout target = with_crtc_mode(now, crtc.crtc, mode.id, *size);
   target.screen = screen_needed(target);
   int min_w = 0, min_h = 0, max_w = 0, max_h = 0;
   if (XRRGetScreenSizeRange(display, DefaultRootWindow(display), &min_w, &min_h,
@@ -258,23 +274,36 @@ bool apply_display_layout(Display* display, XErrorTrap& trap,
   const auto check = [&refused](Status status) {
     if (status != RRSetConfigSuccess) refused = true;
   };
+  // The CRTCs change on a screen that holds both layouts, so that none has
+  // to go dark on the way (a projector would blink off); the screen takes
+  // its new size after. Where the server cannot make a screen that large,
+  // a CRTC that is to change and would not fit the new screen goes off
+  // first.
+  DisplaySize room{std::max(now.screen.first, target.screen.first),
+                   std::max(now.screen.second, target.screen.second)};
+  int min_w = 0, min_h = 0, max_w = 0, max_h = 0;
+  if (!XRRGetScreenSizeRange(display, root, &min_w, &min_h, &max_w, &max_h) ||
+      long{room.first} > max_w || long{room.second} > max_h)
+    room = target.screen;
+  const auto set_screen = [&](DisplaySize size) {
+    XRRSetScreenSize(
+        display, root, static_cast<int>(size.first),
+        static_cast<int>(size.second),
+        static_cast<int>(millimetres(size.first, target.screen.first,
+                                     target.screen_mm.first)),
+        static_cast<int>(millimetres(size.second, target.screen.second,
+                                     target.screen_mm.second)));
+  };
   XGrabServer(display);
-  // A CRTC that is to change and would not fit the new screen goes off
-  // first: the screen can only take a size that holds every CRTC on it.
   std::vector<unsigned long> turned_off;
   for (const CrtcSetting& crtc : now.crtcs) {
     const CrtcSetting* wanted = find_crtc(target, crtc.crtc);
-    if (crtc.mode == 0 || (wanted && *wanted == crtc) ||
-        fits(crtc, target.screen))
+    if (crtc.mode == 0 || (wanted && *wanted == crtc) || fits(crtc, room))
       continue;
     check(set_crtc(display, res.get(), CrtcSetting{.crtc = crtc.crtc}));
     turned_off.push_back(crtc.crtc);
   }
-  if (target.screen != now.screen)
-    XRRSetScreenSize(display, root, static_cast<int>(target.screen.first),
-                     static_cast<int>(target.screen.second),
-                     static_cast<int>(target.screen_mm.first),
-                     static_cast<int>(target.screen_mm.second));
+  if (room != now.screen) set_screen(room);
   for (const CrtcSetting& crtc : target.crtcs) {
     const CrtcSetting* before = find_crtc(now, crtc.crtc);
     const bool was_off = std::find(turned_off.begin(), turned_off.end(),
@@ -283,6 +312,7 @@ bool apply_display_layout(Display* display, XErrorTrap& trap,
     if (crtc.mode == 0 && (was_off || (before && before->mode == 0))) continue;
     check(set_crtc(display, res.get(), crtc));
   }
+  if (target.screen != room) set_screen(target.screen);
   if (target.primary != now.primary)
     XRRSetOutputPrimary(display, root, target.primary);
   XUngrabServer(display);

@@ -8,7 +8,7 @@
 // ends; the server drops the selection then, however the process ended
 // (SIGKILL included). The owner's window carries the id of the program's
 // main window, so that a second start shows that window instead of opening
-// its own. Private to the layer.
+// its own. And where the primary screen is now. Private to the layer.
 #pragma once
 
 namespace platform {
@@ -27,5 +27,20 @@ bool x_show_running_copy();
 
 // Tells later starts which window to show.
 void x_publish_main_window(unsigned long window);
+
+// Names the window's class (WM_CLASS): the program's name as the instance,
+// `app_class` (the desktop entry's id) as the class, which docks and task
+// bars match to the entry's StartupWMClass.
+void x_set_window_class(unsigned long window, const char* app_class);
+
+// The primary screen's place and size on the desktop, and the part of it
+// the desktop's panels leave free (the window manager's _NET_WORKAREA),
+// read from the server now: the toolkit's own note of them can lag behind
+// a change of outputs. False when there is no display or no output is on.
+struct XScreenArea {
+  int x = 0, y = 0, width = 0, height = 0;
+  int free_x = 0, free_y = 0, free_width = 0, free_height = 0;
+};
+bool x_primary_screen_area(XScreenArea& area);
 
 }  // namespace platform

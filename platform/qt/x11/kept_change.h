@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the X11 backend keeps the layout before the program's first change
+// Where the X11 backend keeps the program's change to the display
 // (display_memory.h): a property of the root window, which lives as long
 // as the server, so one record serves every client of the display and
 // outlives a run that was killed. Reading, writing and deleting it, on one
@@ -16,10 +16,10 @@
 namespace platform {
 
 // The kept record, if the root window holds one this program could have
-// written. The two-value size an older build kept says nothing of the
-// other outputs nor of whether it still holds: it is deleted unread.
-std::optional<KeptLayout> read_kept_layout(Display* display);
-void write_kept_layout(Display* display, const KeptLayout& kept);
-void forget_kept_layout(Display* display);
+// written. What older builds kept (a size alone, or a whole layout to put
+// back over everyone else's changes) is deleted unread.
+std::optional<KeptChange> read_kept_change(Display* display);
+void write_kept_change(Display* display, const KeptChange& kept);
+void forget_kept_change(Display* display);
 
 }  // namespace platform
