@@ -297,6 +297,10 @@ export class Lab {
       await this.page.browserContext().overridePermissions('file://',
         ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
       await this.page.bringToFront();
+      // A busy machine can leave the tab unfocused, and Chromium lets only
+      // a focused document write the clipboard: the tab is held focused.
+      const cdp = await this.cdp();
+      await cdp.send('Emulation.setFocusEmulationEnabled', { enabled: true });
     }
     await this.page.evaluate((t) => navigator.clipboard.writeText(t), text);
   }
