@@ -5,9 +5,13 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include "platform/forms.h"
 #include "platform/qt/peer.h"
 
 ShownWindow::ShownWindow() {
+  // The window measured at full size, as on a 1600 x 900 screen, whatever
+  // size the offscreen platform's screen has.
+  platform::set_screen_size_override(std::pair{1600, 900});
   Application.CreateForm(mainForm);
   mainForm->ShowCentered();
   QWidget* window = platform::widget_of(*mainForm);

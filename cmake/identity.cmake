@@ -26,6 +26,11 @@ set(LAB_MSI_UPGRADE_CODE 29A5AC77-6264-48EB-9928-6EF881656F1C
   CACHE STRING "UpgradeCode of the MSI package, one GUID for every version")
 set(LAB_APP_ID io.github.parallel_lab.parallel_lab
   CACHE STRING "Reverse-DNS id of the desktop entry, the AppStream metainfo, the icon and the window's class")
+# A build folder configured before the id was chosen holds the old
+# placeholder in its cache: it takes the id too.
+if(LAB_APP_ID STREQUAL "org.example.parallel_lab")
+  set_property(CACHE LAB_APP_ID PROPERTY VALUE io.github.parallel_lab.parallel_lab)
+endif()
 # Where docs/screens/ is published (an https:// folder URL ending in /), for
 # the metainfo's screenshots; empty leaves the screenshots out.
 set(LAB_SCREENSHOTS_URL ""
