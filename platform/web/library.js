@@ -64,4 +64,5 @@ mergeInto(LibraryManager.library, {
   lab_page_scored: function (right, outOf, passed) {
     LabPlatform.scored(right, outOf, !!passed);
   },
+  lab_page_announce: function (text) { Lab.announce(UTF8ToString(text)); },
 });

@@ -9,7 +9,8 @@
 // readers work as the browser makes them work; graphic controls are
 // elements of their own drawn from the program's settings.
 //
-// The fields' typing is fields.js's; the page's life around the program
+// The fields' typing is fields.js's; what is said to a screen reader
+// beside the elements' ARIA is reader.js's; the page's life around the program
 // (its start, the viewport and zoom, the window shown and ended, the
 // back/forward cache) is page_life.js's; what the page shows before the
 // program runs, or when it cannot, is start.js's. Here: the elements, the
@@ -45,6 +46,7 @@ var Lab = {
       Lab.windowElement = el;
       Lab.listenWindow(el);
       document.body.appendChild(el);
+      Lab.makeSaid();
     } else {
       if (k === 'button' || k === 'speed') {
         el = document.createElement('button');

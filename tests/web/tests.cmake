@@ -40,6 +40,8 @@ function(lab_web_tests page)
     "web_layout|layout|chromium|120"
     "web_layout_firefox|layout|firefox|120"
     "web_accessibility|accessibility|chromium|120"
+    "web_announcements|announcements|chromium|120"
+    "web_announcements_firefox|announcements|firefox|120"
     "web_end_to_end|end_to_end|chromium|300"
     "web_end_to_end_firefox|end_to_end|firefox|300"
     "web_screens|screens|chromium|120"
