@@ -66,9 +66,13 @@ void show_accessible(const TControl& control) {
     remove_attribute(id, "aria-description");
   else
     set_attribute(id, "aria-description", description);
-  if (role == TAccessibleRole::Toggle)
+  if (role == TAccessibleRole::Toggle) {
     set_attribute(id, "aria-checked",
                   control.AccessibleChecked() ? "true" : "false");
+    // Focusable, as readers look for check boxes among what can take the
+    // focus, but out of the tab order (runtime.js gives it its keys).
+    set_attribute(id, "tabindex", "-1");
+  }
 }
 
 }  // namespace platform
