@@ -5,8 +5,9 @@
 // change or discard it, and comes back for the page to type under the
 // field's limit; a character typed while the window itself has the focus
 // goes to the window's OnKeyPress; Tab and Shift+Tab walk the window's tab
-// order. One path each: a key and a click that do the same run the same
-// code. Closing the page closes the window as its close box would.
+// order, selecting the whole text of a field they reach. One path each:
+// a key and a click that do the same run the same code. Closing the page
+// closes the window as its close box would.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -71,8 +72,14 @@ EMSCRIPTEN_KEEPALIVE void lab_tab(int focused, int back) {
   form->BuildAllContent();
   std::vector<int> chain;
   platform::collect_tab_chain(*form, chain);
-  if (!chain.empty())
-    lab_page_focus(platform::next_in_chain(chain, focused, back != 0));
+  if (chain.empty()) return;
+  const int next = platform::next_in_chain(chain, focused, back != 0);
+  lab_page_focus(next);
+  // A field reached by Tab has its whole text selected, as a dialog's
+  // fields have on Windows: what is typed replaces it ("ошибка" too).
+  if (TControl* control = platform::control_of(next);
+      control && control->peer().kind == platform::ElementKind::Edit)
+    lab_page_select_all(next);
 }
 
 // A frame has been drawn since the page was asked (lab_page_after_frame):

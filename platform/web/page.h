@@ -28,6 +28,8 @@ void lab_page_picture(int id, const void* argb, int width, int height);
 void lab_page_shape(int id, const char* pen, int filled);
 void lab_page_attr(int id, const char* name, const char* value);
 void lab_page_focus(int id);
+// The whole text of a field selected.
+void lab_page_select_all(int id);
 int lab_page_focused();
 double lab_page_measure(const char* font, const char* text);
 void lab_page_font_metrics(const char* font, double* ascent_descent);

@@ -44,6 +44,8 @@ function(lab_web_tests page)
     "web_announcements_firefox|announcements|firefox|120"
     "web_switch|switch|chromium|120"
     "web_switch_firefox|switch|firefox|120"
+    "web_tab_select|tab_select|chromium|120"
+    "web_tab_select_firefox|tab_select|firefox|120"
     "web_end_to_end|end_to_end|chromium|300"
     "web_end_to_end_firefox|end_to_end|firefox|300"
     "web_screens|screens|chromium|120"
