@@ -17,7 +17,9 @@ namespace {
 const char* aria_role(TAccessibleRole role) {
   switch (role) {
     case TAccessibleRole::Window:
-      return "dialog";
+      // The page's main landmark, named by the caption: readers read it
+      // line by line, as a document, where a dialog's text is run together.
+      return "main";
     case TAccessibleRole::Panel:
       return "group";
     case TAccessibleRole::Button:

@@ -39,7 +39,7 @@ var Lab = {
       el = document.createElement('div');
       el.id = 'lab-window';
       el.tabIndex = -1;
-      el.setAttribute('role', 'dialog');
+      el.setAttribute('role', 'main');
       el.style.display = 'none';
       if (window.CSS && CSS.supports && CSS.supports('overflow', 'clip')) el.dataset.clip = '';
       else Lab.keepUnscrolled(el);

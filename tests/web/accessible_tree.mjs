@@ -2,7 +2,7 @@
 // The window as Chromium gives it to a screen reader, read through the
 // DevTools protocol (Accessibility.getFullAXTree) and written in the format
 // of tests/data/accessible_tree.txt: "role | name | description", two
-// spaces a level, from the dialog down. Only the roles that file uses are
+// spaces a level, from the window down. Only the roles that file uses are
 // written (the browser's own wrappers and ignored nodes are skipped, their
 // children lifted); the text that names a button, a check box, a text
 // field or an image is part of that control, not a label of its own.
@@ -14,8 +14,10 @@ import { kSourceDir } from './layout.mjs';
 
 export const kExpectedTree = join(kSourceDir, 'tests', 'data', 'accessible_tree.txt');
 
+// The window is the page's main landmark where the native builds have a
+// frame: the one role the backends must differ in.
 const kRoleWords = {
-  dialog: 'frame',
+  main: 'frame',
   group: 'panel',
   button: 'push button',
   StaticText: 'label',
@@ -51,7 +53,7 @@ export async function checkedState(page, name) {
   return checked ? String(checked.value.value) : 'false';
 }
 
-// The tree's lines, the dialog at depth 0.
+// The tree's lines, the window at depth 0.
 export async function accessibleTree(page) {
   const nodes = await fullTree(page);
   const byId = new Map(nodes.map((n) => [n.nodeId, n]));
@@ -74,9 +76,9 @@ export async function accessibleTree(page) {
       if (child) walk(child, childDepth, childInControl);
     }
   };
-  const dialog = nodes.find((n) => !n.ignored && value(n.role) === 'dialog');
-  if (!dialog) return [];
-  walk(dialog, 0, false);
+  const window = nodes.find((n) => !n.ignored && value(n.role) === 'main');
+  if (!window) return [];
+  walk(window, 0, false);
   return out;
 }
 
