@@ -35,6 +35,14 @@ void collect_tab_chain(const TWinControl& parent, std::vector<int>& out) {
   }
 }
 
+// After each event: the words for a test that reads the page, and what
+// readers may read of the window.
+void after_event() {
+  describe_elements();
+  if (const TForm* form = Application.MainForm(); form && form->Showing())
+    show_reader_hiding(*form);
+}
+
 }  // namespace
 }  // namespace platform
 
@@ -42,7 +50,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void lab_click(int element) {
   if (TControl* control = platform::control_of(element)) control->Click();
-  platform::describe_elements();
+  platform::after_event();
 }
 
 // The character a field types for this one (a Unicode code point), or 0
@@ -52,7 +60,7 @@ EMSCRIPTEN_KEEPALIVE int lab_key_press(int element, int code_point) {
   if (!edit) return 0;
   char key = platform::to_cp1251(static_cast<char32_t>(code_point));
   if (edit->OnKeyPress) edit->OnKeyPress(edit, key);
-  platform::describe_elements();
+  platform::after_event();
   return key == 0 ? 0 : static_cast<int>(platform::from_cp1251(key));
 }
 
@@ -61,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE void lab_window_key(int code_point) {
   if (!form || !form->Showing()) return;
   char key = platform::to_cp1251(static_cast<char32_t>(code_point));
   if (form->OnKeyPress) form->OnKeyPress(form, key);
-  platform::describe_elements();
+  platform::after_event();
 }
 
 // Tab from the element that has the focus: to the next (previous) control
@@ -90,7 +98,7 @@ EMSCRIPTEN_KEEPALIVE void lab_frame_drawn() {
     form->BuildAllContent();
     lab_page_built();
   }
-  platform::describe_elements();
+  platform::after_event();
 }
 
 // The tab is closing or the page is left: the window closes and is

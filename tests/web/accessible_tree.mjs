@@ -105,24 +105,28 @@ export function subtree(lines, head) {
 }
 
 // The lines a browser cannot have: the controls not visible now (computed
-// visibility hidden) are left out of its tree, so their expected lines are
-// found from the DOM, each as "role | name" by its kind and accessible
-// name.
+// visibility hidden) and those the page hides from readers as not showing
+// (aria-hidden on them or around them: the pages not shown) are left out
+// of its tree, so their expected lines are found from the DOM, each as
+// "role | name" by its kind and accessible name. The controls the layer
+// leaves out have no name and no line.
 export async function hiddenControlLines(page) {
   return page.evaluate(() => {
     const roles = { TLabel: 'label', TButton: 'push button', TSpeedButton: 'push button',
       TEdit: 'text', TGroupBox: 'panel' };
     const out = [];
     for (const el of document.querySelectorAll('#lab-window [data-name]')) {
-      if (getComputedStyle(el).visibility !== 'hidden') continue;
-      if (el.getAttribute('aria-hidden') === 'true') continue;
+      if (getComputedStyle(el).visibility !== 'hidden' && !el.closest('[aria-hidden="true"]')) continue;
       let role = roles[el.dataset.kind];
       if (el.dataset.kind === 'TImage')
         role = el.getAttribute('role') === 'checkbox' ? 'check box' : 'image';
       if (!role) continue;
       const name = (el.getAttribute('aria-label') ||
         (el.dataset.kind === 'TLabel'
-          ? [...el.querySelectorAll('span')].filter((s) => !s.closest('[aria-hidden="true"]'))
+          ? [...el.querySelectorAll('span')].filter((s) => {
+            const hiding = s.closest('[aria-hidden="true"]');  // the label's own lines
+            return !hiding || hiding === el || !el.contains(hiding);
+          })
             .map((s) => s.textContent).join('')
           : el.textContent) || '').trim();
       if (name) out.push({ control: el.dataset.name, line: `${role} | ${name}` });
