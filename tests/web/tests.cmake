@@ -105,6 +105,11 @@ function(lab_web_tests page)
       ENVIRONMENT "NODE_PATH=${modules}/node_modules;LAB_PAGE=${page};LAB_BROWSER=${browser};LAB_OUTPUT=${modules}/output;LAB_LINUX_BUILD=${LAB_LINUX_BUILD};LAB_WORLD=${world}")
   endforeach()
 
+  # The lab in the page with Orca in Chromium, on an X server of its own.
+  add_test(NAME web_orca_page
+    COMMAND bash ${LAB_WEB_TESTS_DIR}/orca_page_test.sh ${page})
+  set_tests_properties(web_orca_page PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
   # The learning platform packages beside the page, as files.
   find_program(LAB_PYTHON python3 NO_CMAKE_FIND_ROOT_PATH)
   get_filename_component(page_dir ${page} DIRECTORY)
