@@ -5,8 +5,11 @@
 // same tree as on Linux and Windows. Decoration is hidden from it; labels
 // speak through a hidden span of their text with its line breaks as
 // spaces (set with their lines, controls.cpp). Changes of a description
-// (a verdict) or of the switch's state reach the element at once.
+// (a verdict) or of the switch's state reach the element at once, and so
+// does a control's starting or stopping showing (controls.cpp, forms.cpp).
 #include "platform/accessibility.h"
+
+#include <unordered_map>
 
 #include "platform/forms.h"
 #include "platform/web/peer.h"
@@ -17,7 +20,9 @@ namespace {
 const char* aria_role(TAccessibleRole role) {
   switch (role) {
     case TAccessibleRole::Window:
-      return "dialog";
+      // The page's main landmark, named by the caption: readers read it
+      // line by line, as a document, where a dialog's text is run together.
+      return "main";
     case TAccessibleRole::Panel:
       return "group";
     case TAccessibleRole::Button:
@@ -43,7 +48,6 @@ void show_accessible(const TControl& control) {
     set_attribute(id, "aria-hidden", "true");
     return;
   }
-  remove_attribute(id, "aria-hidden");
   const ElementKind kind = control.peer().kind;
   // Buttons and fields are the browser's own: their roles are theirs.
   const bool button =
@@ -66,9 +70,34 @@ void show_accessible(const TControl& control) {
     remove_attribute(id, "aria-description");
   else
     set_attribute(id, "aria-description", description);
-  if (role == TAccessibleRole::Toggle)
+  if (role == TAccessibleRole::Toggle) {
     set_attribute(id, "aria-checked",
                   control.AccessibleChecked() ? "true" : "false");
+    // Focusable, as readers look for check boxes among what can take the
+    // focus, but out of the tab order (runtime.js gives it its keys).
+    set_attribute(id, "tabindex", "-1");
+  }
+}
+
+void show_reader_hiding(const TControl& control) {
+  // Each element's hiding as last set: only changes reach the page.
+  static std::unordered_map<int, bool> hidden;
+  const Peer& p = control.peer();
+  if (!p.made || control.AccessibleRole() == TAccessibleRole::Hidden) return;
+  const bool now = !accessible_showing(control);
+  const auto [at, first] = hidden.try_emplace(p.element, now);
+  if (first || at->second != now) {
+    at->second = now;
+    if (now)
+      set_attribute(p.element, "aria-hidden", "true");
+    else
+      remove_attribute(p.element, "aria-hidden");
+  }
+  // What is inside a hidden control is hidden with it, and is not asked:
+  // a label on a page of width 0 is laid out only once the page shows.
+  if (now) return;
+  for (const TControl* child : accessible_children(control))
+    show_reader_hiding(*child);
 }
 
 }  // namespace platform

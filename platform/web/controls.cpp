@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/accessibility.h"
+#include "platform/announcement.h"
 #include "platform/control_description.h"
 #include "platform/ext_controls.h"
 #include "platform/forms.h"
@@ -286,7 +287,9 @@ void TControl::SetCursor(TCursor cursor) {
 }
 
 void TControl::Click() {
-  if (OnClick) OnClick(this);
+  if (!OnClick) return;
+  // What the click changes is said, once, when it is done.
+  platform::run_announcing(*this, [this] { OnClick(this); });
 }
 
 TWinControl::~TWinControl() {

@@ -7,7 +7,9 @@
 // (Module._lab_key_press), which may change or discard it, and then the
 // typing limit; a paste is cut to what the limit leaves; only deleting
 // stands as the browser did it. Text the program sets is never cut. It
-// judges nothing itself: the filter is the program's.
+// judges nothing itself: the filter is the program's. A field the Tab
+// walk reaches has its whole text selected (the walk is the program's,
+// input.cpp).
 
 /* global Module, Lab */
 
@@ -101,6 +103,11 @@ Object.assign(Lab, {
       Lab.insert(el, id, inserted, type === 'insertFromPaste');
     });
     el.addEventListener('drop', function (e) { e.preventDefault(); });
+  },
+
+  selectAll: function (id) {
+    var el = Lab.elements[id];
+    if (el) el.setSelectionRange(0, el.value.length);
   },
 
   setValue: function (el, text, start, end) {

@@ -145,9 +145,11 @@ void TForm::ShowCentered() {
 }
 
 // The page has its viewport, and the faces were loaded before the program
-// started. The pupil's work is handed to the page from here on.
+// started. The pupil's work is handed to the page, and what a click
+// changes said to a screen reader, from here on.
 bool TApplication::Initialize() {
   platform::install_work_report();
+  platform::install_announcer();
   return true;
 }
 

@@ -5,8 +5,9 @@
 // change or discard it, and comes back for the page to type under the
 // field's limit; a character typed while the window itself has the focus
 // goes to the window's OnKeyPress; Tab and Shift+Tab walk the window's tab
-// order. One path each: a key and a click that do the same run the same
-// code. Closing the page closes the window as its close box would.
+// order, selecting the whole text of a field they reach. One path each:
+// a key and a click that do the same run the same code. Closing the page
+// closes the window as its close box would.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -34,6 +35,14 @@ void collect_tab_chain(const TWinControl& parent, std::vector<int>& out) {
   }
 }
 
+// After each event: the words for a test that reads the page, and what
+// readers may read of the window.
+void after_event() {
+  describe_elements();
+  if (const TForm* form = Application.MainForm(); form && form->Showing())
+    show_reader_hiding(*form);
+}
+
 }  // namespace
 }  // namespace platform
 
@@ -41,7 +50,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void lab_click(int element) {
   if (TControl* control = platform::control_of(element)) control->Click();
-  platform::describe_elements();
+  platform::after_event();
 }
 
 // The character a field types for this one (a Unicode code point), or 0
@@ -51,7 +60,7 @@ EMSCRIPTEN_KEEPALIVE int lab_key_press(int element, int code_point) {
   if (!edit) return 0;
   char key = platform::to_cp1251(static_cast<char32_t>(code_point));
   if (edit->OnKeyPress) edit->OnKeyPress(edit, key);
-  platform::describe_elements();
+  platform::after_event();
   return key == 0 ? 0 : static_cast<int>(platform::from_cp1251(key));
 }
 
@@ -60,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE void lab_window_key(int code_point) {
   if (!form || !form->Showing()) return;
   char key = platform::to_cp1251(static_cast<char32_t>(code_point));
   if (form->OnKeyPress) form->OnKeyPress(form, key);
-  platform::describe_elements();
+  platform::after_event();
 }
 
 // Tab from the element that has the focus: to the next (previous) control
@@ -71,8 +80,14 @@ EMSCRIPTEN_KEEPALIVE void lab_tab(int focused, int back) {
   form->BuildAllContent();
   std::vector<int> chain;
   platform::collect_tab_chain(*form, chain);
-  if (!chain.empty())
-    lab_page_focus(platform::next_in_chain(chain, focused, back != 0));
+  if (chain.empty()) return;
+  const int next = platform::next_in_chain(chain, focused, back != 0);
+  lab_page_focus(next);
+  // A field reached by Tab has its whole text selected, as a dialog's
+  // fields have on Windows: what is typed replaces it ("ошибка" too).
+  if (TControl* control = platform::control_of(next);
+      control && control->peer().kind == platform::ElementKind::Edit)
+    lab_page_select_all(next);
 }
 
 // A frame has been drawn since the page was asked (lab_page_after_frame):
@@ -83,7 +98,7 @@ EMSCRIPTEN_KEEPALIVE void lab_frame_drawn() {
     form->BuildAllContent();
     lab_page_built();
   }
-  platform::describe_elements();
+  platform::after_event();
 }
 
 // The tab is closing or the page is left: the window closes and is

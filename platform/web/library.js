@@ -36,6 +36,7 @@ mergeInto(LibraryManager.library, {
     Lab.attr(id, UTF8ToString(name), value ? UTF8ToString(value) : null);
   },
   lab_page_focus: function (id) { Lab.focus(id); },
+  lab_page_select_all: function (id) { Lab.selectAll(id); },
   lab_page_focused: function () { return Lab.focused(); },
   lab_page_measure: function (font, text) {
     return Lab.measure(UTF8ToString(font), UTF8ToString(text));
@@ -64,4 +65,5 @@ mergeInto(LibraryManager.library, {
   lab_page_scored: function (right, outOf, passed) {
     LabPlatform.scored(right, outOf, !!passed);
   },
+  lab_page_announce: function (text) { Lab.announce(UTF8ToString(text)); },
 });

@@ -28,6 +28,8 @@ void lab_page_picture(int id, const void* argb, int width, int height);
 void lab_page_shape(int id, const char* pen, int filled);
 void lab_page_attr(int id, const char* name, const char* value);
 void lab_page_focus(int id);
+// The whole text of a field selected.
+void lab_page_select_all(int id);
 int lab_page_focused();
 double lab_page_measure(const char* font, const char* text);
 void lab_page_font_metrics(const char* font, double* ascent_descent);
@@ -48,6 +50,8 @@ void lab_page_ended();
 void lab_page_judged(const char* id, const char* response,
                      const char* expected, int correct);
 void lab_page_scored(int right, int out_of, int passed);
+// A message for a screen reader, said politely (the page's live region).
+void lab_page_announce(const char* text);
 }
 
 namespace platform {
@@ -67,6 +71,9 @@ enum class ElementKind : int {
 // Hands the pupil's work to the page for a learning platform
 // (work_report.cpp); called once as the application starts.
 void install_work_report();
+// Says the layer's announcements through the page (announcer.cpp); called
+// once as the application starts.
+void install_announcer();
 
 inline void set_attribute(int id, const char* name, const std::string& value) {
   lab_page_attr(id, name, value.c_str());

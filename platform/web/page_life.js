@@ -51,12 +51,13 @@ Object.assign(Lab, {
     window.labState = 'running';
   },
 
-  // The program has ended: one line that says so and how to start again.
+  // The program has ended: one line that says so and how to start again,
+  // said to a screen reader too.
   ended: function () {
     var line = document.createElement('p');
     line.id = 'lab-ended';
     line.textContent = 'Работа окончена. Чтобы начать её снова, обновите страницу.';
-    document.body.appendChild(line);
+    Lab.sayEnded(line);
     Lab.turnHint(false);
     LabPlatform.finish();
     window.labState = 'ended';

@@ -73,6 +73,9 @@ void describe_elements();
 void forget_description(const TControl& control);
 // The accessible role, name, description and state on the element.
 void show_accessible(const TControl& control);
+// Each control under `control` that is not showing hidden from readers
+// (with what it holds), and each one that is, shown to them again.
+void show_reader_hiding(const TControl& control);
 
 // Destroys the main window, which runs its OnDestroy, and has the page say
 // the work is finished; nothing once it is done.

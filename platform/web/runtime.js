@@ -9,7 +9,8 @@
 // readers work as the browser makes them work; graphic controls are
 // elements of their own drawn from the program's settings.
 //
-// The fields' typing is fields.js's; the page's life around the program
+// The fields' typing is fields.js's; what is said to a screen reader
+// beside the elements' ARIA is reader.js's; the page's life around the program
 // (its start, the viewport and zoom, the window shown and ended, the
 // back/forward cache) is page_life.js's; what the page shows before the
 // program runs, or when it cannot, is start.js's. Here: the elements, the
@@ -38,13 +39,14 @@ var Lab = {
       el = document.createElement('div');
       el.id = 'lab-window';
       el.tabIndex = -1;
-      el.setAttribute('role', 'dialog');
+      el.setAttribute('role', 'main');
       el.style.display = 'none';
       if (window.CSS && CSS.supports && CSS.supports('overflow', 'clip')) el.dataset.clip = '';
       else Lab.keepUnscrolled(el);
       Lab.windowElement = el;
       Lab.listenWindow(el);
       document.body.appendChild(el);
+      Lab.makeSaid();
     } else {
       if (k === 'button' || k === 'speed') {
         el = document.createElement('button');
@@ -136,16 +138,21 @@ var Lab = {
           if (!e.repeat) Module._lab_click(id);
         }
       });
-    } else if (kind === 'speed' || kind === 'image') {
-      // Never takes the focus; the second click of a double click is a
-      // double click, not a click, so a double click is one click.
+    } else if (kind === 'speed') {
       el.addEventListener('click', function (e) {
         e.preventDefault();
-        if (e.detail % 2 === 1 || e.detail === 0) Module._lab_click(id);
+        if (Lab.singleClick(e)) Module._lab_click(id);
       });
     } else if (kind === 'edit') {
       Lab.listenField(el, id);
     }
+  },
+
+  // Speed buttons and pictures never take the focus; the second click of a
+  // double click is a double click, not a click, so a double click is one
+  // click. A screen reader's click (detail 0) is one too.
+  singleClick: function (e) {
+    return e.detail % 2 === 1 || e.detail === 0;
   },
 
   // The window itself: Tab walks the tab order wherever the focus is; other
@@ -157,6 +164,7 @@ var Lab = {
         Module._lab_tab(Lab.idOf(document.activeElement), e.shiftKey ? 1 : 0);
         return;
       }
+      if (Lab.toggleKey(e)) return;
       if (e.target !== el) return;
       var code = Lab.charOf(e);
       if (code === 0) return;
@@ -361,6 +369,17 @@ var Lab = {
     s.setProperty('--lab-line', scale < 1 ? Math.ceil(1 / scale) + 'px' : '1px');
   },
 };
+
+// A click on a picture clicks it. One listener for the whole page, not one
+// per picture: screen readers call every element with a click listener of
+// its own "clickable", and of the pictures only the switch is (its role
+// says so).
+document.addEventListener('click', function (e) {
+  var image = e.target && e.target.closest ? e.target.closest('.lab-image') : null;
+  if (!image || !Lab.windowElement || !Lab.windowElement.contains(image)) return;
+  e.preventDefault();
+  if (Lab.singleClick(e)) Module._lab_click(image.labId);
+});
 
 // A press anywhere but on a field or a push button leaves the focus where
 // it is, as a click on a window's background or a picture does on Windows.

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The layer's web backend: each control an element of the page, the
 # browser's events, ARIA. The only sources that call into the browser;
-# runtime.js, fields.js and page_life.js are the page's side (start.js
-# runs before them all) and library.js the calls between the two.
+# runtime.js, fields.js, page_life.js and reader.js are the page's side
+# (start.js runs before them all) and library.js the calls between the two.
 set(PLATFORM_WEB_SOURCES
   platform/web/page.h
   platform/web/peer.h
@@ -13,11 +13,13 @@ set(PLATFORM_WEB_SOURCES
   platform/web/accessibility.cpp
   platform/web/display.cpp
   platform/web/work_report.cpp
+  platform/web/announcer.cpp
 )
 set(PLATFORM_WEB_SCRIPTS
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/runtime.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/fields.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page_life.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/reader.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/learning_platform.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/library.js
 )

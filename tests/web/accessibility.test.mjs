@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The accessible tree Chromium builds from the page, against
-// tests/data/accessible_tree.txt: the whole window at the start, then the
-// task page once the switch (clicked with the mouse) has closed the
-// circuit; and the switch's checked state, which the file does not write. A browser leaves controls that are not visible out of its tree
-// (the results prompt and "Готово" at the start, "Готово" with the switch
-// closed), so the expected lines of exactly the controls the DOM shows
-// hidden at that moment are left out of the comparison, and named in the
-// output. Chromium only: Firefox gives puppeteer no accessibility protocol.
+// tests/data/accessible_tree.txt: the window at the start, each page once
+// its bar button has shown it (the only page in the tree then), the task
+// page once the switch (clicked with the mouse) has closed the circuit;
+// and the switch's checked state, which the file does not write. The
+// native trees hold every page and tell which is showing; a browser's
+// holds only what a reader may read, so the expected lines of exactly the
+// controls the DOM shows hidden at that moment (the pages not shown, the
+// results prompt and "Готово" until they show) are left out of the
+// comparison, and named in the output. Chromium only: Firefox gives puppeteer no accessibility protocol.
 import { accessibleTree, checkedState, expectedTreeSections, hiddenControlLines, subtree,
   withoutHidden } from './accessible_tree.mjs';
 import { runTest, skip } from './checks.mjs';
@@ -35,9 +37,19 @@ await runTest('accessibility', async (checks, toClose) => {
   const lab = await openLab();
   toClose.push(lab);
   await compare(checks, lab, atStart, await accessibleTree(lab.page), 'at the start');
-  checks.equal(await checkedState(lab.page, 'ключ'), 'false', 'at the start: the switch is not checked');
 
-  await lab.click('Btn_exp1');
+  // Each page once its bar button has shown it, the task page last.
+  for (const [button, panel] of [['Btn_teor', 'Ход работы'], ['Btn_vopr', 'Контрольные вопросы'],
+    ['Btn_exp1', 'Изучение параллельного соединения проводников']]) {
+    await lab.click(button);
+    await lab.settle();
+    const head = `  panel | ${panel}`;
+    const tree = await accessibleTree(lab.page);
+    checks.equal(tree.filter((l) => l.startsWith('  panel | ')), [head], `${button}: its page is the only one read`);
+    await compare(checks, lab, subtree(atStart, head), subtree(tree, head), `${button}: its page`);
+  }
+  checks.equal(await checkedState(lab.page, 'ключ'), 'false', 'the task page: the switch is not checked');
+
   await lab.click('Img_klch');
   await lab.settle();
   const taskPage = subtree(await accessibleTree(lab.page), switchClosed[0]);

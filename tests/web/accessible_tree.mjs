@@ -2,7 +2,7 @@
 // The window as Chromium gives it to a screen reader, read through the
 // DevTools protocol (Accessibility.getFullAXTree) and written in the format
 // of tests/data/accessible_tree.txt: "role | name | description", two
-// spaces a level, from the dialog down. Only the roles that file uses are
+// spaces a level, from the window down. Only the roles that file uses are
 // written (the browser's own wrappers and ignored nodes are skipped, their
 // children lifted); the text that names a button, a check box, a text
 // field or an image is part of that control, not a label of its own.
@@ -14,8 +14,10 @@ import { kSourceDir } from './layout.mjs';
 
 export const kExpectedTree = join(kSourceDir, 'tests', 'data', 'accessible_tree.txt');
 
+// The window is the page's main landmark where the native builds have a
+// frame: the one role the backends must differ in.
 const kRoleWords = {
-  dialog: 'frame',
+  main: 'frame',
   group: 'panel',
   button: 'push button',
   StaticText: 'label',
@@ -51,7 +53,7 @@ export async function checkedState(page, name) {
   return checked ? String(checked.value.value) : 'false';
 }
 
-// The tree's lines, the dialog at depth 0.
+// The tree's lines, the window at depth 0.
 export async function accessibleTree(page) {
   const nodes = await fullTree(page);
   const byId = new Map(nodes.map((n) => [n.nodeId, n]));
@@ -74,9 +76,9 @@ export async function accessibleTree(page) {
       if (child) walk(child, childDepth, childInControl);
     }
   };
-  const dialog = nodes.find((n) => !n.ignored && value(n.role) === 'dialog');
-  if (!dialog) return [];
-  walk(dialog, 0, false);
+  const window = nodes.find((n) => !n.ignored && value(n.role) === 'main');
+  if (!window) return [];
+  walk(window, 0, false);
   return out;
 }
 
@@ -103,24 +105,28 @@ export function subtree(lines, head) {
 }
 
 // The lines a browser cannot have: the controls not visible now (computed
-// visibility hidden) are left out of its tree, so their expected lines are
-// found from the DOM, each as "role | name" by its kind and accessible
-// name.
+// visibility hidden) and those the page hides from readers as not showing
+// (aria-hidden on them or around them: the pages not shown) are left out
+// of its tree, so their expected lines are found from the DOM, each as
+// "role | name" by its kind and accessible name. The controls the layer
+// leaves out have no name and no line.
 export async function hiddenControlLines(page) {
   return page.evaluate(() => {
     const roles = { TLabel: 'label', TButton: 'push button', TSpeedButton: 'push button',
       TEdit: 'text', TGroupBox: 'panel' };
     const out = [];
     for (const el of document.querySelectorAll('#lab-window [data-name]')) {
-      if (getComputedStyle(el).visibility !== 'hidden') continue;
-      if (el.getAttribute('aria-hidden') === 'true') continue;
+      if (getComputedStyle(el).visibility !== 'hidden' && !el.closest('[aria-hidden="true"]')) continue;
       let role = roles[el.dataset.kind];
       if (el.dataset.kind === 'TImage')
         role = el.getAttribute('role') === 'checkbox' ? 'check box' : 'image';
       if (!role) continue;
       const name = (el.getAttribute('aria-label') ||
         (el.dataset.kind === 'TLabel'
-          ? [...el.querySelectorAll('span')].filter((s) => !s.closest('[aria-hidden="true"]'))
+          ? [...el.querySelectorAll('span')].filter((s) => {
+            const hiding = s.closest('[aria-hidden="true"]');  // the label's own lines
+            return !hiding || hiding === el || !el.contains(hiding);
+          })
             .map((s) => s.textContent).join('')
           : el.textContent) || '').trim();
       if (name) out.push({ control: el.dataset.name, line: `${role} | ${name}` });

@@ -40,6 +40,12 @@ function(lab_web_tests page)
     "web_layout|layout|chromium|120"
     "web_layout_firefox|layout|firefox|120"
     "web_accessibility|accessibility|chromium|120"
+    "web_announcements|announcements|chromium|120"
+    "web_announcements_firefox|announcements|firefox|120"
+    "web_switch|switch|chromium|120"
+    "web_switch_firefox|switch|firefox|120"
+    "web_tab_select|tab_select|chromium|120"
+    "web_tab_select_firefox|tab_select|firefox|120"
     "web_end_to_end|end_to_end|chromium|300"
     "web_end_to_end_firefox|end_to_end|firefox|300"
     "web_screens|screens|chromium|120"
@@ -98,6 +104,11 @@ function(lab_web_tests page)
       TIMEOUT ${limit}
       ENVIRONMENT "NODE_PATH=${modules}/node_modules;LAB_PAGE=${page};LAB_BROWSER=${browser};LAB_OUTPUT=${modules}/output;LAB_LINUX_BUILD=${LAB_LINUX_BUILD};LAB_WORLD=${world}")
   endforeach()
+
+  # The lab in the page with Orca in Chromium, on an X server of its own.
+  add_test(NAME web_orca_page
+    COMMAND bash ${LAB_WEB_TESTS_DIR}/orca_page_test.sh ${page})
+  set_tests_properties(web_orca_page PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 
   # The learning platform packages beside the page, as files.
   find_program(LAB_PYTHON python3 NO_CMAKE_FIND_ROOT_PATH)
