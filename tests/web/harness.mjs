@@ -70,7 +70,9 @@ export async function launchBrowser(name = browserName(), { prefs } = {}) {
     defaultViewport: null,
   };
   if (name === 'chromium') {
-    options.args = ['--no-sandbox', '--no-first-run', '--no-default-browser-check',
+    // Chromium's sandbox cannot start as root; other users keep it.
+    const sandbox = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+    options.args = [...sandbox, '--no-first-run', '--no-default-browser-check',
       '--window-size=1600,900'];
   } else {
     options.browser = 'firefox';

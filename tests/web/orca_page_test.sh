@@ -13,6 +13,7 @@ X_TEST_SECONDS=${X_TEST_SECONDS:-280}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../x11/x_session.sh"
 source "$here/../x11/atspi_session.sh"
+source "$here/../x11/orca_session.sh"
 page=$(realpath "$1")
 python=/usr/bin/python3  # Debian's, which Orca runs on
 
@@ -25,33 +26,13 @@ browser=$(command -v chromium || true)
 start_xvfb 1600x900
 start_atspi_session
 
-# Orca's settings as in the Linux run: the desktop layout, no welcome, its
-# speech log written line by line to a file the walk reads.
-export HOME=$SCRATCH/home XDG_DATA_HOME=$SCRATCH/data XDG_CONFIG_HOME=$SCRATCH/config
-mkdir -p "$HOME" "$SCRATCH/orca" "$SCRATCH/stub/speechd"
-echo 'raise ImportError("no speech server in this test")' \
-  >"$SCRATCH/stub/speechd/__init__.py"
-speech_log=$SCRATCH/speech.log
-cat >"$SCRATCH/orca/orca-customizations.py" <<PY
-import logging
-_handler = logging.FileHandler("$speech_log", encoding="utf-8")
-_handler.setFormatter(logging.Formatter("%(message)s"))
-logging.getLogger("speech").addHandler(_handler)
-PY
-: >"$speech_log"
-PYTHONPATH=$SCRATCH/stub orca -u "$SCRATCH/orca" \
-  --debug-file "$SCRATCH/orca_debug.log" >"$SCRATCH/orca.log" 2>&1 &
-ORCA_PID=$!
-STARTED_PIDS+=("$ORCA_PID")
-orca_up() { kill -0 "$ORCA_PID" && [ -s "$speech_log" ]; }
-if ! wait_until 30 orca_up; then
-  cat "$SCRATCH/orca.log"
-  skip "Orca did not start"
-fi
-note "Orca is running: $(head -n 1 "$speech_log")"
+start_orca
 
 # Chromium on the page, in a profile of its own, its window the screen's.
-"$browser" --no-sandbox --force-renderer-accessibility --no-first-run \
+# Chromium's sandbox cannot start as root; other users keep it.
+sandbox=()
+[ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
+"$browser" "${sandbox[@]}" --force-renderer-accessibility --no-first-run \
   --no-default-browser-check --disable-gpu --password-store=basic --disable-features=Translate,TranslateUI \
   --user-data-dir="$SCRATCH/profile" --window-position=0,0 --window-size=1600,900 \
   "file://$page" >"$SCRATCH/browser.log" 2>&1 &
