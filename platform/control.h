@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every control: a named rectangle inside a parent, with
 // visibility, font, colour, cursor and a click event. Windowed controls
-// (TWinControl) own their children. The drawing and input of each control
-// is done by a private toolkit peer; nothing here names the toolkit. The
-// settings are held here and in the peer's own record, so the toolkit's
-// part of a peer (a widget, a window) is made only when it is needed (see
+// (TWinControl) own their children. Every setting is held here, and every
+// member is defined once, in the layer (platform/controls.cpp); the
+// drawing and input of each control is done by a peer its backend makes
+// (platform/backend/peer.h), told of each change. The peer's toolkit part
+// (a widget, a window) is made only when it is needed (see
 // platform/peer_rule.cpp): what is read through these classes is the same
-// before and after.
+// before and after. Nothing here names a toolkit.
 #pragma once
 
 #include <functional>
@@ -49,7 +50,16 @@ enum class TAccessibleRole {
 
 namespace platform {
 class Peer;
-}
+enum class PeerKind;
+
+// A control's rectangle in its parent's client coordinates.
+struct Bounds {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+}  // namespace platform
 
 // Every setting a control may take in the window definition. Each kind reads
 // the members that apply to it; rows in the definition name only those.
@@ -108,7 +118,7 @@ class TControl : public TObject {
   void Hide() { SetVisible(false); }
 
   // Caption of buttons, labels and frames; the text of an edit. UTF-8.
-  virtual std::string Text() const;
+  virtual std::string Text() const { return text_; }
   virtual void SetText(const std::string& text);
 
   const TFont& Font() const { return font_; }
@@ -163,28 +173,34 @@ class TControl : public TObject {
   void EnsureNativePeer() const;
 
  protected:
+  // Takes the definition's settings; the backend makes the control's peer
+  // of `kind`, whose toolkit part comes later (see platform/peer_rule.cpp).
   TControl(TWinControl* parent, const ControlProps& props,
-           std::unique_ptr<platform::Peer> peer);
+           platform::PeerKind kind);
+  // The settings every kind takes from its definition row, through the
+  // same setters the program calls.
   void ApplyCommon(const ControlProps& props);
-  // Takes the definition's accessible name, description and role (every
-  // backend's constructor does, first).
+  // Takes the definition's accessible name, description and role.
   void TakeAccessible(const ControlProps& props);
-  // Holds a text without showing it anywhere (an edit's, whose own window
-  // shows it once made).
-  void KeepText(const std::string& text) { text_ = text; }
+  // Told after the font has changed (a label sets its lines again).
   virtual void FontChanged() {}
-  // Makes the toolkit's part of the peer from the settings held so far and
-  // shows it if it is visible; the parent's exists. Run once, by the rule
-  // in platform/peer_rule.cpp. The form makes its own when it is created.
-  virtual void MakeNativePeer() {}
-  // Each backend's SetBounds calls this first: a windowed control that
-  // widens from 0 makes and settles what it shows before it is drawn.
+  // SetBounds runs this first: a windowed control that widens from 0 makes
+  // and settles what it shows before it is drawn.
   void PrepareWidth(int new_width) const;
+  // Runs a change to the control's bounds or visibility through the
+  // backend, which tells a listening screen reader what it made start or
+  // stop showing.
+  void ChangeShowing(const std::function<void()>& change, bool visibility);
+  // The bounds as held, without settling first.
+  const platform::Bounds& HeldBounds() const { return bounds_; }
 
  private:
   friend class TWinControl;
+  friend class TForm;
   std::string name_;
   TWinControl* parent_;
+  platform::Bounds bounds_;
+  bool visible_ = true;
   std::string text_;
   TFont font_;
   TColor color_ = clWhite;

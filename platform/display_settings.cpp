@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "platform/backend/backend.h"
 #include "platform/display_memory.h"
 #include "platform/forms.h"
 
@@ -21,7 +22,7 @@ std::optional<std::pair<DWORD, DWORD>>& applied() {
   return size;
 }
 
-DisplayBackend& backend() {
+DisplayBackend& stand_in() {
   static DisplayBackend b;
   return b;
 }
@@ -42,13 +43,13 @@ void clear_display_requests() {
 std::optional<std::pair<DWORD, DWORD>> last_applied_display_size() {
   return applied();
 }
-void set_display_backend(DisplayBackend b) { backend() = std::move(b); }
+void set_display_backend(DisplayBackend b) { stand_in() = std::move(b); }
 
 std::pair<DWORD, DWORD> display_size_before_change() {
   const DisplaySize now{static_cast<DWORD>(Screen.Width()),
                         static_cast<DWORD>(Screen.Height())};
-  if (backend()) return now;  // a test's stand-in keeps nothing
-  return size_to_record(system_kept_display_size(), now);
+  if (stand_in()) return now;  // a test's stand-in keeps nothing
+  return size_to_record(backend().kept_display_size(), now);
 }
 
 LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
@@ -58,7 +59,8 @@ LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
   request.flags = flags;
   requests().push_back(request);
   const LONG result =
-      backend() ? backend()(*mode, flags) : system_change_display(*mode, flags);
+      stand_in() ? stand_in()(*mode, flags)
+                  : backend().change_display(*mode, flags);
   if (result == DISP_CHANGE_SUCCESSFUL)
     applied() = std::pair{mode->dmPelsWidth, mode->dmPelsHeight};
   return result;

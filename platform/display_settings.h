@@ -141,12 +141,6 @@ std::optional<std::pair<DWORD, DWORD>> last_applied_display_size();
 // always the screen object's size.
 std::pair<DWORD, DWORD> display_size_before_change();
 
-// The size kept on the display by the system's backend, if any and if it
-// still holds (on X11 the primary screen's size in the layout kept on the
-// root window, dropped there and then once the display has been changed
-// by someone else; see display_memory.h).
-std::optional<std::pair<DWORD, DWORD>> system_kept_display_size();
-
 struct DisplayRequest {
   DEVMODEA mode;  // the record as the caller filled it
   DWORD flags;
@@ -161,8 +155,5 @@ void clear_display_requests();
 // function restores it.
 using DisplayBackend = std::function<LONG(const DEVMODEA&, DWORD flags)>;
 void set_display_backend(DisplayBackend backend);
-
-// The system's own display-mode change, which each backend provides.
-LONG system_change_display(const DEVMODEA& mode, DWORD flags);
 
 }  // namespace platform

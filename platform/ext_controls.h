@@ -22,9 +22,6 @@ class TImage : public TControl {
   bool AutoSize() const { return auto_size_; }
   bool Transparent() const { return transparent_; }
 
- protected:
-  void MakeNativePeer() override;
-
  private:
   TPicture picture_;
   bool auto_size_;
@@ -40,9 +37,6 @@ class TShape : public TControl {
   }
   TColor Pen() const { return pen_; }
   bool Filled() const { return filled_; }
-
- protected:
-  void MakeNativePeer() override;
 
  private:
   TColor pen_;

@@ -24,6 +24,10 @@
 
 #include "platform/control.h"
 
+namespace platform {
+class WindowPeer;
+}
+
 struct FormProps {
   std::string caption;
   int client_width = 0;
@@ -47,9 +51,6 @@ class TForm : public TWinControl {
     return TAccessibleRole::Window;
   }
 
-  std::string Text() const override;
-  void SetText(const std::string& caption) override;
-
   // Outer size, frame and caption bar included; the client area is the
   // outer size less the dialog frame (kFrameWidth around, kCaptionHeight
   // on top).
@@ -61,6 +62,11 @@ class TForm : public TWinControl {
 
   void Close();
   bool Showing() const;
+
+  // The built-in picture the window's icon is drawn from.
+  const char* Icon() const { return icon_; }
+  // The window's peer (see platform/backend/peer.h).
+  platform::WindowPeer& Window() const;
 
   // Non-visual components, owned by the form.
   template <class T>
@@ -83,6 +89,7 @@ class TForm : public TWinControl {
 
  private:
   bool centered_;
+  const char* icon_;
   bool destroyed_ = false;
   std::vector<std::unique_ptr<TObject>> components_;
 };

@@ -16,9 +16,8 @@
 // every part been made in creation order, so drawing, focus and the
 // accessible tree are as if all had been made at the start; until then the
 // settings live in the layer objects, so reading a control is exact at any
-// time. This file makes nothing itself: each backend's MakeNativePeer does.
-#include "platform/peer_rule.h"
-
+// time. This file makes nothing itself: each control's peer does (Make).
+#include "platform/backend/peer.h"
 #include "platform/control.h"
 
 namespace {
@@ -37,9 +36,9 @@ void TControl::EnsureNativePeer() const {
     return;
   }
   parent_->EnsureNativePeer();
-  const_cast<TControl*>(this)->MakeNativePeer();
+  peer_->Make();
   native_made_ = true;
-  platform::native_peers_made(*parent_);
+  parent_->peer_->ChildrenMade();
 }
 
 void TWinControl::BuildChildren() const {
@@ -48,11 +47,11 @@ void TWinControl::BuildChildren() const {
   bool made = false;
   for (const auto& child : children_) {
     if (child->native_made_) continue;
-    child->MakeNativePeer();
+    child->peer_->Make();
     child->native_made_ = true;
     made = true;
   }
-  if (made) platform::native_peers_made(*this);
+  if (made) peer_->ChildrenMade();
 }
 
 void TWinControl::BuildShownContent() const {
@@ -61,11 +60,11 @@ void TWinControl::BuildShownContent() const {
   bool made = false;
   for (const auto& child : children_) {
     if (child->native_made_ || waits(*child)) continue;
-    child->MakeNativePeer();
+    child->peer_->Make();
     child->native_made_ = true;
     made = true;
   }
-  if (made) platform::native_peers_made(*this);
+  if (made) peer_->ChildrenMade();
   for (const auto& child : children_)
     if (const auto* win = dynamic_cast<const TWinControl*>(child.get()))
       if (!waits(*win)) win->BuildShownContent();

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/forms.h"
-#include "platform/system_screen.h"
+#include "platform/backend/backend.h"
 
 TScreen Screen;
 
@@ -19,12 +19,12 @@ void platform::set_screen_size_override(
 
 int TScreen::Width() const {
   return (g_screen_override ? *g_screen_override
-                            : platform::system_screen_size())
+                            : platform::backend().screen_size())
       .first;
 }
 
 int TScreen::Height() const {
   return (g_screen_override ? *g_screen_override
-                            : platform::system_screen_size())
+                            : platform::backend().screen_size())
       .second;
 }

@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The control layer: our own small window and control library. Its public
-# headers and what both backends share (the screen object, pictures decoded
-# with giflib and libjpeg, the labels' text layout, Windows-1251, the
-# display-request front that records every request) are listed here; each
-# backend lists its own sources in platform/<backend>/sources.cmake.
+# headers, every member of its controls, window and application object, and
+# what every backend shares (the screen object, pictures decoded with
+# giflib and libjpeg, the labels' text layout, Windows-1251, the
+# display-request front that records every request) are listed here, with
+# the headers only backends include (platform/backend/); each backend lists
+# its own sources in platform/<backend>/sources.cmake and installs its
+# table (platform/backend/backend.h) before main.
 set(PLATFORM_SOURCES
   platform/colors.h
   platform/font.h
@@ -16,11 +19,13 @@ set(PLATFORM_SOURCES
   platform/display_settings.cpp
   platform/cp1251.h
   platform/cp1251.cpp
-  platform/system_screen.h
   platform/screen.cpp
-  platform/controls_shared.cpp
-  platform/peer_rule.h
+  platform/controls.cpp
+  platform/forms.cpp
   platform/peer_rule.cpp
+  platform/backend/peer.h
+  platform/backend/backend.h
+  platform/backend/backend.cpp
   platform/tab_order.h
   platform/picture.cpp
   platform/picture_decode.cpp

@@ -4,7 +4,11 @@
 // Add<>(); behaviour beyond the settings lives in the program's handlers.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/control.h"
+#include "platform/text_layout.h"
 
 // A page frame: a captioned box whose children are clipped to it, so a
 // frame of width 0 shows nothing of itself or its content.
@@ -15,9 +19,6 @@ class TGroupBox : public TWinControl {
   TAccessibleRole KindAccessibleRole() const override {
     return TAccessibleRole::Panel;
   }
-
- protected:
-  void MakeNativePeer() override;
 };
 
 // A push button: takes the focus; Space or Enter on it clicks it.
@@ -28,9 +29,6 @@ class TButton : public TWinControl {
   TAccessibleRole KindAccessibleRole() const override {
     return TAccessibleRole::Button;
   }
-
- protected:
-  void MakeNativePeer() override;
 };
 
 // A speed button: a graphic control that clicks but never takes the focus.
@@ -41,9 +39,6 @@ class TSpeedButton : public TControl {
   TAccessibleRole KindAccessibleRole() const override {
     return TAccessibleRole::Button;
   }
-
- protected:
-  void MakeNativePeer() override;
 };
 
 // A transparent text label. With auto_size it takes the size of its text;
@@ -62,9 +57,14 @@ class TLabel : public TControl {
   void SetText(const std::string& text) override;
   void Settle() const override;
 
+  // The text as set into lines, each line's width as drawn, and one
+  // line's cell: what the backend draws (as last laid out).
+  const std::vector<std::string>& Lines() const { return lines_; }
+  const std::vector<double>& LineWidths() const { return widths_; }
+  platform::LineMetrics LineCell() const { return line_; }
+
  protected:
   void FontChanged() override;
-  void MakeNativePeer() override;
 
  private:
   void Fit() const;
@@ -73,6 +73,9 @@ class TLabel : public TControl {
   bool word_wrap_;
   bool fit_ready_ = false;  // not before the constructor has set it all
   mutable bool fit_pending_ = false;
+  mutable std::vector<std::string> lines_;
+  mutable std::vector<double> widths_;
+  mutable platform::LineMetrics line_{0, 0};
 };
 
 // A one-line entry field with a flat border. Typed characters go first to
@@ -86,14 +89,12 @@ class TEdit : public TWinControl {
     return TAccessibleRole::Entry;
   }
 
+  // What the pupil typed once the field is made; before that, the text
+  // last set.
   std::string Text() const override;
-  void SetText(const std::string& text) override;
   int MaxLength() const { return max_length_; }
 
   TKeyPressEvent OnKeyPress;
-
- protected:
-  void MakeNativePeer() override;
 
  private:
   int max_length_;

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table a backend installs at start-up: how it makes peers, starts and
+// runs its toolkit, what the system says of the screen and the display,
+// and how texts measure in its faces. The layer calls only this table, so
+// it links with no backend at all; with none installed it runs on the
+// null backend below (no display, peers that make nothing), which is what
+// the toolkit-free suites see. Only the layer and the backends include
+// this header.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "platform/backend/peer.h"
+#include "platform/display_settings.h"
+#include "platform/font.h"
+#include "platform/text_layout.h"
+
+class TControl;
+
+namespace platform {
+
+struct Backend {
+  // A peer for a control of this kind; the control is being constructed,
+  // so the peer keeps it and reads nothing yet.
+  std::unique_ptr<Peer> (*make_peer)(TControl& control, PeerKind kind);
+
+  // Starts the toolkit: false, after one line on stderr saying what to
+  // do, when there is no display to show a window on.
+  bool (*initialize)();
+  // Shows the main window of another copy running on this display: true
+  // when there is one.
+  bool (*show_running_copy)();
+  // Has requests to end from outside the window run `close`.
+  void (*close_on_end_requests)(std::function<void()> close);
+  // Runs the toolkit's loop until the main window has closed; the exit
+  // status.
+  int (*run_loop)();
+
+  // The primary screen's size now.
+  std::pair<int, int> (*screen_size)();
+  // The system's display-mode change, and the size kept on the display
+  // for a later run, if any and if it still holds (on X11 the primary
+  // screen's size in the layout kept on the root window, dropped there and
+  // then once the display has been changed by someone else; see
+  // display_memory.h).
+  LONG (*change_display)(const DEVMODEA& mode, DWORD flags);
+  std::optional<std::pair<DWORD, DWORD>> (*kept_display_size)();
+
+  // Runs a change to what a control shows, telling a listening screen
+  // reader what it made start or stop showing; `visibility` when the
+  // change shows or hides the control itself.
+  void (*change_showing)(const TControl& control,
+                         const std::function<void()>& change, bool visibility);
+
+  // One line of a font, and a text's width in it: the width line breaks
+  // go by, and the width it is drawn at.
+  LineMetrics (*line_metrics)(const TFont& font);
+  double (*break_width)(const TFont& font, std::string_view utf8);
+  double (*drawn_width)(const TFont& font, std::string_view utf8);
+};
+
+// Installs the backend's table; the program's backend does it before main.
+void install_backend(const Backend& backend);
+// The table in use: the installed one, or the null backend.
+const Backend& backend();
+// The null backend: no display (a 0 × 0 screen, every display change
+// refused as a mode the display does not list), peers that make nothing,
+// texts measured at half their font's height per character.
+const Backend& null_backend();
+
+}  // namespace platform
