@@ -1,20 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The suites that need no window, no font and no toolkit: pure decisions and
 # the layer's shared parts. They link the toolkit-free layer library and the
-# program's library (of which they use only the toolkit-free parts), with a
-# stand-in for the system (support/no_system.cpp) in place of a backend, so
-# they never link Qt or a window system. The Linux tree runs them like its
+# program's library (of which they use only the toolkit-free parts) and no
+# backend: the layer then runs on its null backend (no display at all, see
+# platform/backend/backend.h), and each such suite shows that the layer
+# links without any backend symbol. They never link Qt or a window system. The Linux tree runs them like its
 # other suites; the Windows tree cross-builds the same files and runs them
 # under Wine. lab_test_properties() is each tree's own.
-add_library(lab_no_system STATIC support/no_system.cpp)
-target_link_libraries(lab_no_system PRIVATE lab_platform)
-target_compile_options(lab_no_system PRIVATE ${LAB_WARNINGS})
-
 # lab_pure_test(NAME source...) — a GoogleTest executable on the layer alone.
 function(lab_pure_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE
-    lab_program lab_platform lab_pictures lab_no_system GTest::gtest_main)
+    lab_program lab_platform lab_pictures GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${LAB_WARNINGS})
   add_test(NAME ${name} COMMAND ${name})
   lab_test_properties(${name})
