@@ -165,6 +165,8 @@ class TControl : public TObject {
   TNotifyEvent OnClick;
 
   platform::Peer& peer() const { return *peer_; }
+  // The bounds as held, without settling first (for the control's peer).
+  const platform::Bounds& HeldBounds() const { return bounds_; }
 
   // Whether the toolkit's part of the peer (its widget or window) exists.
   bool HasNativePeer() const { return native_made_; }
@@ -191,8 +193,6 @@ class TControl : public TObject {
   // backend, which tells a listening screen reader what it made start or
   // stop showing.
   void ChangeShowing(const std::function<void()>& change, bool visibility);
-  // The bounds as held, without settling first.
-  const platform::Bounds& HeldBounds() const { return bounds_; }
 
  private:
   friend class TWinControl;

@@ -63,6 +63,11 @@ struct Backend {
   double (*drawn_width)(const TFont& font, std::string_view utf8);
 };
 
+// The table of the backend a program links: each backend defines it, and
+// platform/backend/install.cpp, compiled into every such program,
+// installs it before main. The layer itself never calls it.
+const Backend& linked_backend();
+
 // Installs the backend's table; the program's backend does it before main.
 void install_backend(const Backend& backend);
 // The table in use: the installed one, or the null backend.

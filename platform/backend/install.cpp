@@ -4,11 +4,6 @@
 // is compiled into each such program instead (see lab_program_on_backend).
 #include "platform/backend/backend.h"
 
-namespace platform {
-// The table of the backend this program links; each backend defines it.
-const Backend& linked_backend();
-}  // namespace platform
-
 namespace {
 [[maybe_unused]] const bool installed =
     (platform::install_backend(platform::linked_backend()), true);

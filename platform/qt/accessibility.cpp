@@ -359,10 +359,9 @@ void tell_change(const TControl& control, AccessibleChange change) {
   }
 }
 
-// Runs a change to what the control shows and tells what it made start or
-// stop showing. Qt raises `showing` itself for a widget it shows or hides
-// (`qt_tells` is that widget), and from here for the rest.
-void change_telling_showing(TControl& control,
+}  // namespace
+
+void change_telling_showing(const TControl& control,
                             const std::function<void()>& change,
                             const QWidget* qt_tells) {
   if (!QAccessible::isActive()) {
@@ -382,8 +381,6 @@ void change_telling_showing(TControl& control,
                          QStringLiteral("visible"), shown ? 1 : 0, 0);
       });
 }
-
-}  // namespace
 
 void install_accessibility() {
   QAccessible::installFactory(make_interface);  // once: Qt skips a repeat
@@ -406,28 +403,6 @@ void accessible_control_created(TControl& control) {
 
 void accessible_control_destroyed(const TControl& control) {
   if (const QWidget* w = native_widget(control)) controls().remove(w);
-}
-
-void set_geometry_telling(TControl& control, const QRect& geometry) {
-  QWidget* w = native_widget(control);
-  change_telling_showing(
-      control,
-      [&] {
-        control.peer().bounds = geometry;
-        if (w) w->setGeometry(geometry);
-      },
-      nullptr);
-}
-
-void set_visible_telling(TControl& control, bool visible) {
-  QWidget* w = native_widget(control);
-  change_telling_showing(
-      control,
-      [&] {
-        control.peer().visible = visible;
-        if (w) w->setVisible(visible);
-      },
-      w);
 }
 
 }  // namespace platform

@@ -6,7 +6,10 @@
 // the layer; nothing here is drawn or takes input.
 #pragma once
 
+#include <functional>
+
 class QAccessibleInterface;
+class QWidget;
 class QRect;
 class QString;
 class QVariant;
@@ -22,12 +25,14 @@ void install_accessibility();
 void accessible_control_created(TControl& control);
 void accessible_control_destroyed(const TControl& control);
 
-// Gives a control's widget new geometry, or shows or hides it. While a
-// screen reader listens, it is told which controls this showed or hid: a
-// page frame of width 0 shows nothing of itself or its content, so neither
-// is `showing`.
-void set_geometry_telling(TControl& control, const QRect& geometry);
-void set_visible_telling(TControl& control, bool visible);
+// Runs a change to a control's bounds or visibility. While a screen reader
+// listens, it is told which controls this showed or hid: a page frame of
+// width 0 shows nothing of itself or its content, so neither is `showing`.
+// Qt raises `showing` itself for a widget it shows or hides (`qt_tells` is
+// that widget), and this tells the rest.
+void change_telling_showing(const TControl& control,
+                            const std::function<void()>& change,
+                            const QWidget* qt_tells);
 
 // Sends an AT-SPI object event from an accessible object, as Qt's bridge
 // sends its own; nothing when no reader's bus is connected.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window and the application object on the toolkit.
+// The window's peer on Qt (its top-level widget, placed, shown and closed
+// here), the focus chain kept in the tab order, and the toolkit's start,
+// loop and end, which the backend table hands to the application object.
 #include "platform/forms.h"
 
 #include <QApplication>
@@ -12,12 +14,13 @@
 #include <cstring>
 
 #include "platform/display_settings.h"
-#include "platform/peer_rule.h"
+#include "platform/backend/backend.h"
 #include "platform/picture.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/end_signals.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/scaled_window.h"
+#include "platform/qt/system.h"
 #include "platform/qt/session_kind.h"
 #include "platform/qt/wayland_display.h"
 #include "platform/qt/wayland_one_copy.h"
@@ -25,8 +28,6 @@
 #include "platform/qt/window_follow.h"
 #include "platform/qt/x11/session.h"
 #include "platform/tab_order.h"
-
-TApplication Application;
 
 namespace {
 
@@ -68,9 +69,11 @@ void destroy_main_form_at_exit() {
 
 }  // namespace
 
+namespace platform {
+
 // New widgets join the window's focus chain in the tab order.
-void platform::native_peers_made(const TWinControl& parent) {
-  const TControl* form = &parent;
+void update_tab_chain(const TControl& control) {
+  const TControl* form = &control;
   while (form->Parent()) form = form->Parent();
   std::vector<QWidget*> chain;
   collect_tab_chain(static_cast<const TWinControl&>(*form), chain);
@@ -78,86 +81,91 @@ void platform::native_peers_made(const TWinControl& parent) {
     QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-TForm::TForm(const FormProps& props)
-    : TWinControl(
-          nullptr, ControlProps{.name = "", .font = props.font},
-          std::make_unique<platform::Peer>(new platform::FormWidget(this))),
-      centered_(props.centered) {
-  QWidget* w = platform::native_widget(*this);
-  SetFont(props.font);
-  SetColor(props.color);
+FormPeer::~FormPeer() { accessible_control_destroyed(form_); }
+
+void FormPeer::Make() {
+  auto* w = new FormWidget(&form_);
+  widget_ = w;
+  accessible_control_created(form_);
+  push_font(w, form_.Font());
   QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, platform::to_qcolor(props.color));
+  pal.setColor(QPalette::Window, to_qcolor(form_.Color()));
   w->setPalette(pal);
-  w->setFixedSize(props.client_width, props.client_height);
+  w->setFixedSize(form_.ClientWidth(), form_.ClientHeight());
   // Decoded by the layer: the toolkit's image reader would load every
   // image-format plugin to ask it about the file first.
-  if (props.icon && *props.icon) {
-    const TPicture icon = TPicture::BuiltIn(props.icon);
+  if (*form_.Icon()) {
+    const TPicture icon = TPicture::BuiltIn(form_.Icon());
     if (const DecodedImage* img = icon.Image())
       w->setWindowIcon(QIcon(QPixmap::fromImage(
           QImage(reinterpret_cast<const uchar*>(img->argb.data()), img->width,
                  img->height, img->width * 4, QImage::Format_ARGB32))));
   }
-  SetText(props.caption);
+  w->setWindowTitle(QString::fromStdString(form_.Text()));
 }
 
-TForm::~TForm() = default;
-
-std::string TForm::Text() const {
-  return platform::native_widget(*this)->windowTitle().toStdString();
+void FormPeer::BoundsChanged() {
+  widget()->setFixedSize(form_.ClientWidth(), form_.ClientHeight());
 }
 
-void TForm::SetText(const std::string& caption) {
-  platform::native_widget(*this)->setWindowTitle(
-      QString::fromStdString(caption));
+void FormPeer::TextChanged() {
+  widget()->setWindowTitle(QString::fromStdString(form_.Text()));
 }
 
-int TForm::OuterWidth() const { return Width() + 2 * kFrameWidth; }
-int TForm::OuterHeight() const {
-  return Height() + kCaptionHeight + 2 * kFrameWidth;
+void FormPeer::FontChanged() {
+  push_font(widget(), form_.Font());
+  widget()->update();
 }
 
-void TForm::SetOuterSize(int width, int height) {
-  platform::native_widget(*this)->setFixedSize(
-      width - 2 * kFrameWidth, height - kCaptionHeight - 2 * kFrameWidth);
+void FormPeer::ColorChanged() { widget()->update(); }
+
+void FormPeer::ChildrenMade() { update_tab_chain(form_); }
+
+bool FormPeer::HasFocus() const {
+  return static_cast<const FormWidget*>(widget())->holdsFocus();
 }
 
-void TForm::Close() { platform::native_widget(*this)->close(); }
+void FormPeer::TakeFocus() { widget()->setFocus(Qt::OtherFocusReason); }
 
-bool TForm::Showing() const {
-  return platform::native_widget(*this)->isVisible();
-}
-
-void TForm::ShowCentered() {
-  QWidget* w = platform::native_widget(*this);
-  auto* follower = new platform::WindowFollower(
-      w, centered_, [this] { BuildAllContent(); },
+void FormPeer::Place(bool centred) {
+  follower_ = new WindowFollower(
+      widget(), centred, [this] { form_.BuildAllContent(); },
       [](QWidget* top) { name_top_window(top); },
       [](QRect& all, QRect& free) {
-        platform::XScreenArea a;
-        if (!platform::x11_in_use() || !platform::x_primary_screen_area(a))
-          return false;
+        XScreenArea a;
+        if (!x11_in_use() || !x_primary_screen_area(a)) return false;
         all = QRect(a.x, a.y, a.width, a.height);
         free = QRect(a.free_x, a.free_y, a.free_width, a.free_height);
         return true;
       },
-      platform::display_system_in_use() == platform::DisplaySystem::kWayland);
+      display_system_in_use() == DisplaySystem::kWayland);
   // The size just requested, which the toolkit may not have heard of yet.
   std::optional<QSize> requested = QSize(Screen.Width(), Screen.Height());
-  if (const auto size = platform::last_applied_display_size())
+  if (const auto size = last_applied_display_size())
     requested =
         QSize(static_cast<int>(size->first), static_cast<int>(size->second));
-  follower->Fit(requested);
-  BuildShownContent();
-  SettleContent(/*shown_only=*/true);
-  w->show();
-  follower->Top()->show();
-  // The window itself holds the focus until the pupil moves it.
-  w->setFocus(Qt::OtherFocusReason);
+  follower_->Fit(requested);
 }
 
-bool TApplication::Initialize() {
+void FormPeer::Show() {
+  widget()->show();
+  follower_->Top()->show();
+  // The window itself holds the focus until the pupil moves it.
+  widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void FormPeer::Close(bool) { widget()->close(); }
+
+bool FormPeer::Showing() const { return widget()->isVisible(); }
+
+int FormPeer::ScreenLeft() const { return widget()->x(); }
+int FormPeer::ScreenTop() const { return widget()->y(); }
+
+}  // namespace platform
+
+namespace {
+
+bool initialize() {
   const auto value = [](const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
@@ -227,7 +235,7 @@ bool TApplication::Initialize() {
   return true;
 }
 
-bool TApplication::ShowRunningCopy() {
+bool show_running_copy() {
   switch (platform::display_system_in_use()) {
     case platform::DisplaySystem::kX11:
       return platform::x_show_running_copy();
@@ -238,23 +246,47 @@ bool TApplication::ShowRunningCopy() {
   }
 }
 
-void TApplication::CloseOnEndRequests() {
-  platform::close_on_end_signals([this] {
-    if (main_form_) main_form_->Close();
-  });
+void close_on_end_requests(std::function<void()> close) {
+  platform::close_on_end_signals(std::move(close));
 }
 
-int TApplication::Run() {
-  if (!main_form_) return 1;
+int run_loop() {
   static const bool at_exit = std::atexit(destroy_main_form_at_exit) == 0;
   (void)at_exit;
-  main_form_->ShowCentered();
   // The top-level window the form is seen in: its own, or the view that
   // shows it smaller.
-  QWidget* form = platform::native_widget(*main_form_);
+  QWidget* form = platform::native_widget(*Application.MainForm());
   QWidget* top = platform::ScaledWindow::of(form);
   name_top_window(top ? top : form);
-  const int status = QApplication::exec();
-  DestroyMainForm();
-  return status;
+  return QApplication::exec();
 }
+
+void change_showing(const TControl& control,
+                    const std::function<void()>& change, bool visibility) {
+  platform::change_telling_showing(
+      control, change, visibility ? platform::native_widget(control) : nullptr);
+}
+
+const platform::Backend kQtBackend{
+    .make_peer = [](TControl& control,
+                    platform::PeerKind kind) -> std::unique_ptr<platform::Peer> {
+      if (kind == platform::PeerKind::Window)
+        return std::make_unique<platform::FormPeer>(static_cast<TForm&>(control));
+      return std::make_unique<platform::ControlPeer>(control, kind);
+    },
+    .initialize = initialize,
+    .show_running_copy = show_running_copy,
+    .close_on_end_requests = close_on_end_requests,
+    .run_loop = run_loop,
+    .screen_size = platform::qt_screen_size,
+    .change_display = platform::system_change_display,
+    .kept_display_size = platform::system_kept_display_size,
+    .change_showing = change_showing,
+    .line_metrics = platform::line_metrics,
+    .break_width = platform::text_width,
+    .drawn_width = platform::text_width,
+};
+
+}  // namespace
+
+const platform::Backend& platform::linked_backend() { return kQtBackend; }

@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/system_screen.h"
+#include "platform/qt/system.h"
 
-std::pair<int, int> platform::system_screen_size() {
+std::pair<int, int> platform::qt_screen_size() {
   const QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return {0, 0};
   const qreal ratio = s->devicePixelRatio();

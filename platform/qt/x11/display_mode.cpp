@@ -11,6 +11,7 @@
 // refused without a call.
 #include "platform/display_memory.h"
 #include "platform/display_settings.h"
+#include "platform/qt/system.h"
 #include "platform/qt/session_kind.h"
 #include "platform/qt/x11/connection.h"
 #include "platform/qt/x11/kept_change.h"
