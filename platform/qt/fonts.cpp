@@ -99,6 +99,19 @@ LineMetrics line_metrics(const TFont& font) {
                            fm.descent());
 }
 
+// A label measures every word in one font: the metrics of the font last
+// asked for are kept.
+double text_width(const TFont& font, std::string_view utf8) {
+  static TFont last;
+  static QFontMetricsF metrics{to_qfont(last)};
+  if (!(font == last)) {
+    last = font;
+    metrics = QFontMetricsF(to_qfont(font));
+  }
+  return metrics.horizontalAdvance(
+      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
 QFont to_qfont(const TFont& font) {
   QFont f(installed_family(font.name));
   if (font.height < 0)
