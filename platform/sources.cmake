@@ -44,6 +44,9 @@ set(PLATFORM_SOURCES
   platform/window_fit.h
   platform/window_fit.cpp
   platform/edit_menu.h
+  platform/typing_limit.h
+  platform/typing_limit.cpp
+  platform/click_rule.h
   platform/display_layout.h
   platform/display_layout.cpp
   platform/mode_choice.h

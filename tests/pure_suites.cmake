@@ -19,7 +19,8 @@ endfunction()
 
 set(LAB_PURE_SUITES bench_filter_test cp1251_test answer_check_test
   text_wrap_test display_request_test pictures_test display_memory_test
-  meter_description_test work_record_test display_system_test)
+  meter_description_test work_record_test display_system_test
+  layer_rules_test)
 foreach(suite IN LISTS LAB_PURE_SUITES)
   lab_pure_test(${suite} ${suite}.cpp)
 endforeach()

@@ -10,12 +10,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <algorithm>
-#include <climits>
 
 #include "platform/edit_menu.h"
+#include "platform/click_rule.h"
 #include "platform/qt/peer.h"
+#include "platform/typing_limit.h"
 #include "platform/qt/scaled_window.h"
 #include "platform/qt/typed_char.h"
 #include "platform/text_layout.h"
@@ -97,7 +97,9 @@ void GroupBoxWidget::paintEvent(QPaintEvent*) {
 }
 
 ButtonWidget::ButtonWidget(TControl* owner, QWidget* parent, bool takes_focus)
-    : QPushButton(parent), owner_(owner) {
+    : QPushButton(parent),
+      owner_(owner),
+      kind_(takes_focus ? Clickable::PushButton : Clickable::SpeedButton) {
   setFocusPolicy(takes_focus ? Qt::StrongFocus : Qt::NoFocus);
   setAutoDefault(false);
   connect(this, &QPushButton::clicked, this, [this] { owner_->Click(); });
@@ -111,6 +113,15 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event) {
   }
   QPushButton::keyPressEvent(event);
   event->accept();  // a key typed into a button goes to the button alone
+}
+
+// The second press of a double click comes as a double-click event; the
+// click rule says whether it presses the button again.
+void ButtonWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (press_starts_click(kind_, true))
+    QPushButton::mousePressEvent(event);
+  else
+    event->ignore();
 }
 
 LabelWidget::LabelWidget(TLabel* owner, QWidget* parent)
@@ -161,9 +172,15 @@ EditWidget::EditWidget(TEdit* owner, QWidget* parent)
 }
 
 int EditWidget::room() const {
-  if (owner_->MaxLength() <= 0) return INT_MAX;
-  const auto kept = text().size() - selectedText().size();
-  return std::max<int>(0, owner_->MaxLength() - static_cast<int>(kept));
+  const QString all = text();
+  const QString selected = selectedText();
+  return typing_room(owner_->MaxLength(),
+                     character_count(std::u16string_view(
+                         reinterpret_cast<const char16_t*>(all.utf16()),
+                         static_cast<std::size_t>(all.size()))),
+                     character_count(std::u16string_view(
+                         reinterpret_cast<const char16_t*>(selected.utf16()),
+                         static_cast<std::size_t>(selected.size()))));
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* event) {
@@ -234,11 +251,13 @@ void EditWidget::applyTyped(char key) {
 }
 
 void EditWidget::pasteFitting() {
-  QString clip = QApplication::clipboard()->text();
-  const auto eol = clip.indexOf(QRegularExpression("[\r\n]"));
-  if (eol >= 0) clip.truncate(eol);
-  clip.truncate(std::min<qsizetype>(clip.size(), room()));
-  if (!clip.isEmpty() || hasSelectedText()) insert(clip);
+  const QString clip = QApplication::clipboard()->text();
+  const std::u16string fitting = fitting_paste(
+      std::u16string_view(reinterpret_cast<const char16_t*>(clip.utf16()),
+                          static_cast<std::size_t>(clip.size())),
+      room());
+  if (!fitting.empty() || hasSelectedText())
+    insert(QString::fromStdU16String(fitting));
 }
 
 // The menu is the system's edit menu in Russian (see edit_menu.h). It has no
@@ -359,11 +378,11 @@ void ImageWidget::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
-// The second press of a double click is a double-click event, not a
-// press: the release after it clicks nothing, so a double click is one
-// click, as in the old control library.
+// The second press of a double click comes as a double-click event; the
+// click rule says whether it presses (platform/click_rule.h).
 void ImageWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  pressed_ = false;
+  pressed_ = event->button() == Qt::LeftButton && owner_->OnClick &&
+             press_starts_click(Clickable::Picture, true);
   if (event->button() == Qt::LeftButton && owner_->OnClick)
     event->accept();
   else

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "platform/click_rule.h"
 #include "platform/edit_menu.h"
 #include "platform/ext_controls.h"
 #include "platform/forms.h"
@@ -53,16 +54,19 @@ class GroupBoxWidget : public QGroupBox {
   TGroupBox* owner_;
 };
 
-// Space clicks (as any button), and so does Enter while it has the focus.
+// Space clicks (as any button), and so does Enter while it has the focus;
+// a push button takes the focus, a speed button never does.
 class ButtonWidget : public QPushButton {
  public:
   ButtonWidget(TControl* owner, QWidget* parent, bool takes_focus);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   TControl* owner_;
+  Clickable kind_;
 };
 
 class LabelWidget : public QWidget {

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules every backend asks the layer for, each as a table: the typing
+// limit and the paste cut (counted in characters, a character outside the
+// Basic Multilingual Plane once, never cut in half), how presses count as
+// clicks, and a frame made while the window shows getting its content. No
+// toolkit: the controls run on the layer's null backend.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/click_rule.h"
+#include "platform/forms.h"
+#include "platform/std_controls.h"
+#include "platform/typing_limit.h"
+
+namespace {
+
+TEST(TypingLimit, CountsAndCutsWholeCharacters) {
+  const std::string emoji = "\xF0\x9F\x98\x80";  // U+1F600, 4 bytes, 2 units
+  struct Case {
+    const char* what;
+    std::string pasted;
+    int room;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"fits whole", "1,25", 5, "1,25"},
+      {"cut to the room", "1,2345", 4, "1,23"},
+      {"Cyrillic counts once per letter", "ошибка", 3, "оши"},
+      {"an emoji counts once", emoji + emoji + "12", 3, emoji + emoji + "1"},
+      {"never half an emoji", "1" + emoji, 1, "1"},
+      {"only the first line", "12\r\n34", 5, "12"},
+      {"a lone LF ends it too", "1\n2", 5, "1"},
+      {"no room, nothing", "9", 0, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::fitting_paste(c.pasted, c.room), c.expected) << c.what;
+  }
+  // The same cuts in UTF-16, as Qt and the page hold their fields' text.
+  EXPECT_EQ(platform::fitting_paste(u"\U0001F600\U0001F60012", 3),
+            u"\U0001F600\U0001F6001");
+  EXPECT_EQ(platform::fitting_paste(u"1\U0001F600", 1), u"1");
+  EXPECT_EQ(platform::fitting_paste(u"ошибка\r\n", 9), u"ошибка");
+  EXPECT_EQ(platform::character_count(emoji + "ab"), 3);
+  EXPECT_EQ(platform::character_count(u"\U0001F600ab"), 3);
+}
+
+TEST(TypingLimit, RoomIsTheLimitLessWhatStays) {
+  struct Case {
+    int limit, text, selected, room;
+  };
+  const Case cases[] = {
+      {5, 0, 0, 5}, {5, 5, 0, 0}, {5, 5, 5, 5},
+      {5, 4, 1, 2}, {5, 7, 0, 0},  // text set by the program may be longer
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::typing_room(c.limit, c.text, c.selected), c.room)
+        << c.limit << " " << c.text << " " << c.selected;
+  EXPECT_EQ(platform::typing_room(0, 100, 0), platform::kNoLimit);
+}
+
+TEST(ClickRule, ButtonsCountEveryClickPicturesTakeADoubleClickAsOne) {
+  using platform::Clickable;
+  struct Case {
+    Clickable kind;
+    bool second_of_double;
+    bool starts;
+  };
+  const Case cases[] = {
+      {Clickable::PushButton, false, true},
+      {Clickable::PushButton, true, true},
+      {Clickable::SpeedButton, false, true},
+      {Clickable::SpeedButton, true, true},
+      {Clickable::Picture, false, true},
+      {Clickable::Picture, true, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::press_starts_click(c.kind, c.second_of_double),
+              c.starts)
+        << static_cast<int>(c.kind) << " " << c.second_of_double;
+}
+
+// A frame made while the window shows is placed through the same bounds
+// setter as any other change, so it opens at once and a control added to
+// it later gets its toolkit part too (it used to wait for ever on Linux).
+TEST(LateControls, AFrameMadeWhileShowingGetsItsContent) {
+  TForm form(FormProps{.caption = "w", .client_width = 300,
+                       .client_height = 200});
+  form.ShowCentered();
+  ASSERT_TRUE(form.Showing());
+  auto* frame = form.Add<TGroupBox>(
+      ControlProps{.name = "GB", .width = 100, .height = 80});
+  auto* label = frame->Add<TLabel>(ControlProps{.name = "L", .caption = "x"});
+  EXPECT_TRUE(frame->HasNativePeer());
+  EXPECT_TRUE(label->HasNativePeer());
+  // One 0 wide waits with its content until it widens.
+  auto* hidden = form.Add<TGroupBox>(ControlProps{.name = "GB0", .height = 80});
+  auto* inside = hidden->Add<TLabel>(ControlProps{.name = "L0", .caption = "y"});
+  EXPECT_FALSE(inside->HasNativePeer());
+  hidden->SetWidth(100);
+  EXPECT_TRUE(inside->HasNativePeer());
+}
+
+}  // namespace
