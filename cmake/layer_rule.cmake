@@ -21,9 +21,11 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 # What the program and the layer's shared part never include: a backend's
-# folder, Qt, X11 and XCB, Windows' headers, the browser's.
+# folder, the headers only the layer and its backends share (the layer's
+# own part lets those through), Qt, X11 and XCB, Windows' headers, the
+# browser's.
 set(LAB_FORBIDDEN_INCLUDES
-  "^platform/(qt|win32|web)/"
+  "^platform/(qt|win32|web|backend)/"
   "^Q[A-Za-z0-9_]*$"
   "^Qt[A-Za-z0-9_]*/"
   "^X11/"

@@ -28,6 +28,7 @@ while read -r file expected; do
   fi
 done <<'TABLE'
 backend_header.cpp 3: includes <platform/qt/peer.h>
+peer_header.cpp 3: includes <platform/backend/peer.h>
 toolkit_header.cpp 3: includes <QWidget>
 windows_header.cpp 4: includes <Windows.h>
 x11_header.cpp 3: includes <X11/Xlib.h>
