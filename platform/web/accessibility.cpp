@@ -4,9 +4,9 @@
 // (platform/accessibility.h), so a screen reader in the browser reads the
 // same tree as on Linux and Windows. Decoration is hidden from it; labels
 // speak through a hidden span of their text with its line breaks as
-// spaces (set with their lines, controls.cpp). Changes of a description
+// spaces (set with their lines, peers.cpp). Changes of a description
 // (a verdict) or of the switch's state reach the element at once, and so
-// does a control's starting or stopping showing (controls.cpp, forms.cpp).
+// does a control's starting or stopping showing (peers.cpp, forms.cpp).
 #include "platform/accessibility.h"
 
 #include <unordered_map>
@@ -41,19 +41,19 @@ const char* aria_role(TAccessibleRole role) {
 }  // namespace
 
 void show_accessible(const TControl& control) {
-  if (!control.peer().made) return;
-  const int id = control.peer().element;
+  const PageElement& e = element_of(control);
+  if (!e.made) return;
+  const int id = e.number;
   const TAccessibleRole role = control.AccessibleRole();
   if (role == TAccessibleRole::Hidden) {
     set_attribute(id, "aria-hidden", "true");
     return;
   }
-  const ElementKind kind = control.peer().kind;
+  const PeerKind kind = e.kind;
   // Buttons and fields are the browser's own: their roles are theirs.
-  const bool button =
-      kind == ElementKind::Button || kind == ElementKind::SpeedButton;
+  const bool button = kind == PeerKind::Button || kind == PeerKind::SpeedButton;
   const bool own_role =
-      (button && role == TAccessibleRole::Button) || kind == ElementKind::Edit;
+      (button && role == TAccessibleRole::Button) || kind == PeerKind::Edit;
   if (const char* r = aria_role(role); r && !own_role)
     set_attribute(id, "role", r);
   if (role == TAccessibleRole::Label) {
@@ -82,16 +82,16 @@ void show_accessible(const TControl& control) {
 void show_reader_hiding(const TControl& control) {
   // Each element's hiding as last set: only changes reach the page.
   static std::unordered_map<int, bool> hidden;
-  const Peer& p = control.peer();
+  const PageElement& p = element_of(control);
   if (!p.made || control.AccessibleRole() == TAccessibleRole::Hidden) return;
   const bool now = !accessible_showing(control);
-  const auto [at, first] = hidden.try_emplace(p.element, now);
+  const auto [at, first] = hidden.try_emplace(p.number, now);
   if (first || at->second != now) {
     at->second = now;
     if (now)
-      set_attribute(p.element, "aria-hidden", "true");
+      set_attribute(p.number, "aria-hidden", "true");
     else
-      remove_attribute(p.element, "aria-hidden");
+      remove_attribute(p.number, "aria-hidden");
   }
   // What is inside a hidden control is hidden with it, and is not asked:
   // a label on a page of width 0 is laid out only once the page shows.

@@ -41,11 +41,11 @@ std::string css_color(TColor color) {
 }
 
 // Measured once per font and text: laying out a label measures every word.
-double text_width(const TFont& font, const std::string& utf8) {
+double text_width(const TFont& font, std::string_view utf8) {
   static std::map<std::pair<std::string, std::string>, double> known;
-  auto key = std::make_pair(css_font(font), utf8);
+  auto key = std::make_pair(css_font(font), std::string(utf8));
   if (auto it = known.find(key); it != known.end()) return it->second;
-  const double width = lab_page_measure(key.first.c_str(), utf8.c_str());
+  const double width = lab_page_measure(key.first.c_str(), key.second.c_str());
   known.emplace(std::move(key), width);
   return width;
 }

@@ -28,9 +28,9 @@ namespace {
 void collect_tab_chain(const TWinControl& parent, std::vector<int>& out) {
   for (const TWinControl* win : windowed_in_tab_order(parent)) {
     if (!win->Visible()) continue;
-    const ElementKind kind = win->peer().kind;
-    if (kind == ElementKind::Button || kind == ElementKind::Edit)
-      out.push_back(win->peer().element);
+    const PageElement& e = element_of(*win);
+    if (e.kind == PeerKind::Button || e.kind == PeerKind::Edit)
+      out.push_back(e.number);
     collect_tab_chain(*win, out);
   }
 }
@@ -86,7 +86,8 @@ EMSCRIPTEN_KEEPALIVE void lab_tab(int focused, int back) {
   // A field reached by Tab has its whole text selected, as a dialog's
   // fields have on Windows: what is typed replaces it ("ошибка" too).
   if (TControl* control = platform::control_of(next);
-      control && control->peer().kind == platform::ElementKind::Edit)
+      control &&
+      platform::element_of(*control).kind == platform::PeerKind::Edit)
     lab_page_select_all(next);
 }
 

@@ -8,7 +8,8 @@
 #include <string>
 
 extern "C" {
-// A new element inside its parent's, before the element `before` (0: last).
+// A new element inside its parent's, before the element `before` (0: last),
+// of a kind numbered as platform::PeerKind numbers it.
 void lab_page_make(int id, int parent, int kind, int before);
 void lab_page_remove(int id);
 void lab_page_bounds(int id, int left, int top, int width, int height);
@@ -55,18 +56,6 @@ void lab_page_announce(const char* text);
 }
 
 namespace platform {
-
-// The kinds of element the page makes, numbered as runtime.js knows them.
-enum class ElementKind : int {
-  Window,
-  Frame,
-  Button,
-  SpeedButton,
-  Label,
-  Edit,
-  Image,
-  Shape
-};
 
 // Hands the pupil's work to the page for a learning platform
 // (work_report.cpp); called once as the application starts.

@@ -1,46 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of a control, private to the web backend: one element
-// of the page, numbered with the control and made when the rule in
+// of the page, numbered with the control's peer and made when the rule in
 // platform/peer_rule.cpp says the control's part is made, in its place
 // among its siblings' elements (creation order). Windowed controls are the
 // browser's own elements (<button>, <input>, a frame's <div>) and stay
 // above their parent's graphic controls; graphic controls (label, image,
-// shape, speed button) are elements drawn from the settings held here.
+// shape, speed button) are elements drawn from the settings the layer
+// holds. The peers themselves (peers.cpp, forms.cpp) hold nothing but the
+// element; every setting is read from the control.
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "platform/backend/peer.h"
 #include "platform/control.h"
 #include "platform/text_layout.h"
 #include "platform/web/page.h"
 
 namespace platform {
 
-struct Bounds {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
-
-class Peer {
+// A control's element in the page. Each peer of the web backend is one,
+// alongside the layer's Peer; it goes with the peer, taking the element
+// out of the page and the control out of what is left to describe.
+class PageElement {
  public:
-  explicit Peer(ElementKind kind);
-  ~Peer();
-  Peer(const Peer&) = delete;
-  Peer& operator=(const Peer&) = delete;
+  PageElement(TControl& control, PeerKind kind);
+  ~PageElement();
+  PageElement(const PageElement&) = delete;
+  PageElement& operator=(const PageElement&) = delete;
 
-  const int element;  // the element's number in the page
-  const ElementKind kind;
+  TControl& control;
+  const int number;  // the element's number in the page
+  const PeerKind kind;
   bool made = false;  // whether the page has the element yet
-  Bounds bounds;      // in the parent's coordinates
-  bool visible = true;
-  // Labels: the text set into lines with their widths, and one line's cell.
-  std::vector<std::string> lines;
-  std::vector<double> widths;
-  LineMetrics line{0, 0};
 };
+
+// The element of a control of the web backend.
+PageElement& element_of(const TControl& control);
+
+// The peers of each kind (peers.cpp), and the window's (forms.cpp).
+std::unique_ptr<Peer> make_control_peer(TControl& control, PeerKind kind);
+std::unique_ptr<Peer> make_window_peer(TControl& form);
 
 // Makes the control's element, its parent's being made, and hands it
 // every setting held so far; nothing once it is made.
@@ -60,10 +62,13 @@ int css_pixels(const TFont& font);
 std::string css_color(TColor color);
 // One line of a label in this font, as the browser measures the face.
 LineMetrics line_metrics(const TFont& font);
-double text_width(const TFont& font, const std::string& utf8);
+double text_width(const TFont& font, std::string_view utf8);
 
-// Hands a control's font and colour to its element.
+// Hands a control's font, colours (a frame's face, the window's
+// background) and cursor to its element.
 void show_font(const TControl& control);
+void show_colors(const TControl& control);
+void show_cursor(const TControl& control);
 // The words a layout test reads on the element (data-font, data-look,
 // data-text): written for every control changed since the last time, once
 // the page is idle (describe_element) or at once (describe_elements, after

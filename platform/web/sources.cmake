@@ -6,11 +6,13 @@
 set(PLATFORM_WEB_SOURCES
   platform/web/page.h
   platform/web/peer.h
-  platform/web/controls.cpp
+  platform/web/peers.cpp
   platform/web/forms.cpp
+  platform/web/backend_table.cpp
   platform/web/input.cpp
   platform/web/fonts.cpp
   platform/web/accessibility.cpp
+  platform/web/display.h
   platform/web/display.cpp
   platform/web/work_report.cpp
   platform/web/announcer.cpp
