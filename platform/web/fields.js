@@ -11,7 +11,7 @@
 // walk reaches has its whole text selected (the walk is the program's,
 // input.cpp).
 
-/* global Module, Lab */
+/* global Module, Lab, allocateUTF8, UTF8ToString */
 
 Object.assign(Lab, {
   // The character a key types, as the old library's key events gave them:
@@ -53,7 +53,7 @@ Object.assign(Lab, {
         return;
       }
       e.preventDefault();
-      Lab.typeJudged(el, key);
+      Lab.typeJudged(el, id, key);
     });
     el.addEventListener('beforeinput', function (e) {
       var type = e.inputType || '';
@@ -116,12 +116,37 @@ Object.assign(Lab, {
     try { el.setSelectionRange(start, end); } catch (e) { /* not focused */ }
   },
 
-  // Room left under the typing limit: the limit less the text that stays.
-  room: function (el) {
-    var limit = Number(el.dataset.limit || 0);
-    if (limit <= 0) return Infinity;
-    var kept = el.value.length - (el.selectionEnd - el.selectionStart);
-    return Math.max(0, limit - kept);
+  // The text a typed character or a paste leaves standing: the field's
+  // less its selection.
+  kept: function (el) {
+    return el.value.slice(0, el.selectionStart) + el.value.slice(el.selectionEnd);
+  },
+
+  // Calls into the program with a text, as UTF-8 in its memory.
+  withText: function (text, use) {
+    var at = allocateUTF8(text);
+    try { return use(at); } finally { Module._free(at); }
+  },
+
+  // The room the typing limit leaves, counted by the program in
+  // characters (typing_limit.h).
+  room: function (el, id) {
+    return Lab.withText(Lab.kept(el), function (kept) {
+      return Module._lab_typing_room(id, kept);
+    });
+  },
+
+  // What of a paste the field takes: its first line, cut by the program
+  // to the room the limit leaves, never inside a character.
+  fittingPaste: function (el, id, text) {
+    return Lab.withText(Lab.kept(el), function (kept) {
+      return Lab.withText(text, function (pasted) {
+        var at = Module._lab_fitting_paste(id, kept, pasted);
+        var fitting = UTF8ToString(at);
+        Module._free(at);
+        return fitting;
+      });
+    });
   },
 
   replaceSelection: function (el, text) {
@@ -137,26 +162,21 @@ Object.assign(Lab, {
   },
 
   // Typed text goes in one character at a time through the key handler,
-  // then the limit; a paste is cut to the room the limit leaves (its first
-  // line only, as a one-line field takes it).
+  // then the limit; a paste is cut to what the limit leaves.
   insert: function (el, id, text, pasted) {
     if (pasted) {
-      text = text.split(/\r\n|\r|\n/)[0];
-      var chars = Array.from(text);
-      var room = Lab.room(el);
-      if (chars.length > room) chars = chars.slice(0, room);
-      Lab.replaceSelection(el, chars.join(''));
+      Lab.replaceSelection(el, Lab.fittingPaste(el, id, text));
       return;
     }
-    for (var ch of text) Lab.typeJudged(el, Module._lab_key_press(id, ch.codePointAt(0)));
+    for (var ch of text) Lab.typeJudged(el, id, Module._lab_key_press(id, ch.codePointAt(0)));
   },
 
   // A character as the key handler left it: Backspace deletes, other
   // control characters and 0 type nothing, the rest is typed while the
   // limit leaves room.
-  typeJudged: function (el, key) {
+  typeJudged: function (el, id, key) {
     if (key === 8) Lab.backspace(el);
-    else if (key >= 0x20 && Lab.room(el) >= 1)
+    else if (key >= 0x20 && Lab.room(el, id) >= 1)
       Lab.replaceSelection(el, String.fromCodePoint(key));
   },
 });

@@ -11,12 +11,18 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
+#include "platform/click_rule.h"
 #include "platform/cp1251.h"
+#include "platform/ext_controls.h"
 #include "platform/forms.h"
 #include "platform/std_controls.h"
 #include "platform/tab_order.h"
+#include "platform/typing_limit.h"
 #include "platform/web/peer.h"
 
 namespace platform {
@@ -51,6 +57,39 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void lab_click(int element) {
   if (TControl* control = platform::control_of(element)) control->Click();
   platform::after_event();
+}
+
+// A pointer's click of a speed button or a picture, the second of a double
+// click or not: a click if the click rule says so.
+EMSCRIPTEN_KEEPALIVE void lab_pointer_click(int element, int second_of_double) {
+  TControl* control = platform::control_of(element);
+  if (!control) return;
+  const platform::Clickable kind = dynamic_cast<TImage*>(control)
+                                       ? platform::Clickable::Picture
+                                       : platform::Clickable::SpeedButton;
+  if (platform::press_starts_click(kind, second_of_double != 0))
+    control->Click();
+  platform::after_event();
+}
+
+// The room a field's typing limit leaves when `kept` (UTF-8) is what stays
+// of its text.
+EMSCRIPTEN_KEEPALIVE int lab_typing_room(int element, const char* kept) {
+  const auto* edit = dynamic_cast<TEdit*>(platform::control_of(element));
+  if (!edit) return 0;
+  return platform::typing_room(edit->MaxLength(),
+                               platform::character_count(kept), 0);
+}
+
+// What of a paste a field takes when `kept` (UTF-8) is what stays of its
+// text; the caller frees the result.
+EMSCRIPTEN_KEEPALIVE char* lab_fitting_paste(int element, const char* kept,
+                                             const char* pasted) {
+  const std::string fitting =
+      platform::fitting_paste(pasted, lab_typing_room(element, kept));
+  char* out = static_cast<char*>(std::malloc(fitting.size() + 1));
+  if (out) std::memcpy(out, fitting.c_str(), fitting.size() + 1);
+  return out;
 }
 
 // The character a field types for this one (a Unicode code point), or 0

@@ -141,18 +141,19 @@ var Lab = {
     } else if (kind === 'speed') {
       el.addEventListener('click', function (e) {
         e.preventDefault();
-        if (Lab.singleClick(e)) Module._lab_click(id);
+        Lab.click(id, e);
       });
     } else if (kind === 'edit') {
       Lab.listenField(el, id);
     }
   },
 
-  // Speed buttons and pictures never take the focus; the second click of a
-  // double click is a double click, not a click, so a double click is one
-  // click. A screen reader's click (detail 0) is one too.
-  singleClick: function (e) {
-    return e.detail % 2 === 1 || e.detail === 0;
+  // A click of a speed button or a picture (neither takes the focus): the
+  // program's click rule says whether the second click of a double click
+  // (an even count) clicks again (click_rule.h). A screen reader's click
+  // (count 0) is a click.
+  click: function (id, e) {
+    Module._lab_pointer_click(id, e.detail >= 2 && e.detail % 2 === 0 ? 1 : 0);
   },
 
   // The window itself: Tab walks the tab order wherever the focus is; other
@@ -378,7 +379,7 @@ document.addEventListener('click', function (e) {
   var image = e.target && e.target.closest ? e.target.closest('.lab-image') : null;
   if (!image || !Lab.windowElement || !Lab.windowElement.contains(image)) return;
   e.preventDefault();
-  if (Lab.singleClick(e)) Module._lab_click(image.labId);
+  Lab.click(image.labId, e);
 });
 
 // A press anywhere but on a field or a push button leaves the focus where

@@ -13,6 +13,7 @@
 // typed Backspace on Windows), Ctrl+Backspace, Ctrl+X over a selection and
 // Ctrl+V; and Shift+Insert, which pastes, cut to the typing limit. The
 // clipboard is filled beforehand through the browser's clipboard API.
+// Then emoji pasted into a field: each counts once against the limit.
 // Not reachable as typed characters in a browser: the control bytes other
 // than Backspace (1-31, 127 and 0x98, which Windows-1251 leaves
 // undefined): Enter, Tab and Esc are keys with meanings of their own, and
@@ -125,5 +126,26 @@ await runTest('filter', async (checks, toClose) => {
     checks.expect(wrong.length === 0,
       `Ctrl+letters, Ctrl+Backspace, Ctrl+X, Ctrl+V, Shift+Insert in ${field} holding "1,6"`, wrong);
   }
+
+  // A character outside the Basic Multilingual Plane counts once against
+  // the limit, as every backend counts it, and a paste never cuts one.
+  const emoji = '\u{1F600}';
+  const limit = limits.Edit1;
+  const cases = [
+    { paste: emoji.repeat(limit + 1), type: '', want: emoji.repeat(limit) },
+    { paste: emoji, type: '1234', want: emoji + '1234'.slice(0, limit - 1) },
+  ];
+  const wrongEmoji = [];
+  for (const c of cases) {
+    await establish('Edit1', '');
+    await lab.click('Edit1');
+    await lab.setClipboard(c.paste);  // just after a real click, for Firefox
+    await lab.press('Shift+Insert');
+    if (c.type) await lab.type(c.type);
+    const held = await lab.value('Edit1');
+    if (held !== c.want) wrongEmoji.push(`paste ${c.paste}, type "${c.type}": "${held}"`);
+  }
+  checks.expect(wrongEmoji.length === 0,
+    `emoji count once against Edit1's limit of ${limit}`, wrongEmoji);
   checks.clean(lab, 'the filter');
 });

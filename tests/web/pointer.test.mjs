@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pointers as a pupil uses them: a double click on the switch is one click
 // (the circuit closes and stays closed) and a triple click is two (it
-// closes and opens again), as the old control library counts them; a
+// closes and opens again), as the old control library counts them, while
+// a speed button counts every click; a
 // press on a picture or on the window's background leaves the focus where
 // it was. On a touch screen (the viewport of a tablet, with touch events)
 // a tap is a click: a bar button shows its page, a tap on the switch closes
@@ -34,6 +35,20 @@ await runTest('pointer', async (checks, toClose) => {
   await lab.settle();
   checks.equal([await counts(), (await benchState(lab.page)).switchChecked], [[1, 2, 3], 'false'],
     'a triple click is two clicks: the circuit closed and opened again');
+
+  // A speed button counts every click: a double click on "проверить"
+  // checks twice, and each check is said.
+  await lab.page.evaluate(() => {
+    window.labSaid = [];
+    new MutationObserver((records) => {
+      for (const r of records)
+        for (const n of r.addedNodes) window.labSaid.push(n.textContent);
+    }).observe(document.getElementById('lab-said'), { childList: true });
+  });
+  await lab.click('Btn_prov', { count: 2 });
+  await lab.settle();
+  checks.equal((await lab.page.evaluate(() => window.labSaid.splice(0))).length, 2,
+    'a double click on the speed button "проверить" is two clicks: two checks said');
 
   await lab.click('Edit1');
   await lab.click('Img_fon');
