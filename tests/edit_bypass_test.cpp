@@ -80,6 +80,13 @@ TEST_F(EditBypassTest, AMenuPasteIsCutToTheTypingLimit) {
       {&TmainForm::Edit1, "ошибка", "2,5", "ошибка"},  // already over
       {&TmainForm::Edit4, "1,", "234", "1,234"},
       {&TmainForm::Edit_ca, "", "12345678", "12345678"},  // no limit
+      // Characters outside the Basic Multilingual Plane count once, and a
+      // paste never cuts one in half.
+      {&TmainForm::Edit1, "", "\U0001F600\U0001F600\U0001F600\U0001F600"
+                              "\U0001F600\U0001F600",
+       "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"},
+      {&TmainForm::Edit1, "\U0001F600", "1234", "\U0001F6001234"},
+      {&TmainForm::Edit1, "123", "4\U0001F600\U0001F600", "1234\U0001F600"},
   };
   for (const auto& c : cases) {
     TEdit* field = form().*c.field;
