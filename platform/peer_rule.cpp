@@ -94,3 +94,17 @@ void TControl::PrepareWidth(int new_width) const {
     win->BuildShownContent();
   win->SettleContent();
 }
+
+const TControl* platform::made_sibling_after(const TControl& control,
+                                             bool same_layer) {
+  bool past = false;
+  for (const auto& sibling : control.Parent()->Controls()) {
+    if (sibling.get() == &control) {
+      past = true;
+    } else if (past && sibling->HasNativePeer() &&
+               (!same_layer || sibling->IsWindowed() == control.IsWindowed())) {
+      return sibling.get();
+    }
+  }
+  return nullptr;
+}

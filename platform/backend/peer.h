@@ -91,4 +91,12 @@ class WindowPeer : public Peer {
   bool showing_ = false;
 };
 
+// Where a control's part made late goes among its siblings' parts, so that
+// every part stands where it would had all been made in creation order:
+// just before the first sibling after it (in creation order) whose part
+// is made, or with `same_layer` the first such one that is windowed as it
+// is or not (backends that stack graphic controls below every windowed
+// one); nullptr when there is none.
+const TControl* made_sibling_after(const TControl& control, bool same_layer);
+
 }  // namespace platform

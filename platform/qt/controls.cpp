@@ -48,19 +48,12 @@ void push_caption(QWidget* w, const std::string& text) {
 // toolkit keeps its children in stacking order, the place in the
 // accessible tree) it would have had if made with its control.
 const TControl* lowest_made_above(const TControl& control) {
-  const TControl* first_windowed = nullptr;
-  bool after = false;
-  for (const auto& sibling : control.Parent()->Controls()) {
-    const TControl* s = sibling.get();
-    if (s == &control) {
-      after = true;
-      continue;
-    }
-    if (!s->HasNativePeer()) continue;
-    if (after && s->IsWindowed() == control.IsWindowed()) return s;
-    if (s->IsWindowed() && !first_windowed) first_windowed = s;
-  }
-  return control.IsWindowed() ? nullptr : first_windowed;
+  if (const TControl* next = platform::made_sibling_after(control, true))
+    return next;
+  if (control.IsWindowed()) return nullptr;
+  for (const auto& sibling : control.Parent()->Controls())
+    if (sibling->IsWindowed() && sibling->HasNativePeer()) return sibling.get();
+  return nullptr;
 }
 
 // Takes a control's new widget: its name, bounds, font, cursor and caption

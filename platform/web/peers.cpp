@@ -84,19 +84,10 @@ void show_lines(const TLabel& label) {
   }
 }
 
-// The element of the first sibling after the control, in creation order,
-// that has one: the new element goes before it.
+// The element the control's new element goes before (0: last).
 int next_made_sibling(const TControl& control) {
-  bool past = false;
-  for (const auto& sibling : control.Parent()->Controls()) {
-    if (sibling.get() == &control) {
-      past = true;
-    } else if (past) {
-      const PageElement& e = element_of(*sibling);
-      if (e.made) return e.number;
-    }
-  }
-  return 0;
+  const TControl* next = made_sibling_after(control, false);
+  return next ? element_of(*next).number : 0;
 }
 
 // Every setting held so far, handed to the control's new element.
