@@ -45,11 +45,13 @@ void TControl::ApplyCommon(const ControlProps& props) {
 
 int TControl::Left() const {
   Settle();
-  return parent_ ? bounds_.left : static_cast<const TForm*>(this)->Window().ScreenLeft();
+  return parent_ ? bounds_.left
+                 : static_cast<const TForm*>(this)->Window().ScreenLeft();
 }
 int TControl::Top() const {
   Settle();
-  return parent_ ? bounds_.top : static_cast<const TForm*>(this)->Window().ScreenTop();
+  return parent_ ? bounds_.top
+                 : static_cast<const TForm*>(this)->Window().ScreenTop();
 }
 int TControl::Width() const {
   Settle();
@@ -295,4 +297,3 @@ std::vector<const TWinControl*> platform::windowed_in_tab_order(
 void TImage::CopyPictureFrom(const TImage& source) {
   SetPicture(source.Picture());
 }
-

@@ -35,9 +35,8 @@ std::size_t fitting_length(std::basic_string_view<Char> text, int room,
 }  // namespace
 
 int character_count(std::string_view utf8) {
-  return static_cast<int>(
-      std::count_if(utf8.begin(), utf8.end(),
-                    [](char c) { return !continues_utf8(c); }));
+  return static_cast<int>(std::count_if(
+      utf8.begin(), utf8.end(), [](char c) { return !continues_utf8(c); }));
 }
 
 int character_count(std::u16string_view utf16) {

@@ -82,8 +82,9 @@ TEST_F(EditBypassTest, AMenuPasteIsCutToTheTypingLimit) {
       {&TmainForm::Edit_ca, "", "12345678", "12345678"},  // no limit
       // Characters outside the Basic Multilingual Plane count once, and a
       // paste never cuts one in half.
-      {&TmainForm::Edit1, "", "\U0001F600\U0001F600\U0001F600\U0001F600"
-                              "\U0001F600\U0001F600",
+      {&TmainForm::Edit1, "",
+       "\U0001F600\U0001F600\U0001F600\U0001F600"
+       "\U0001F600\U0001F600",
        "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"},
       {&TmainForm::Edit1, "\U0001F600", "1234", "\U0001F6001234"},
       {&TmainForm::Edit1, "123", "4\U0001F600\U0001F600", "1234\U0001F600"},

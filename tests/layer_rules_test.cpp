@@ -84,8 +84,8 @@ TEST(ClickRule, ButtonsCountEveryClickPicturesTakeADoubleClickAsOne) {
 // setter as any other change, so it opens at once and a control added to
 // it later gets its toolkit part too (it used to wait for ever on Linux).
 TEST(LateControls, AFrameMadeWhileShowingGetsItsContent) {
-  TForm form(FormProps{.caption = "w", .client_width = 300,
-                       .client_height = 200});
+  TForm form(
+      FormProps{.caption = "w", .client_width = 300, .client_height = 200});
   form.ShowCentered();
   ASSERT_TRUE(form.Showing());
   auto* frame = form.Add<TGroupBox>(
@@ -95,7 +95,8 @@ TEST(LateControls, AFrameMadeWhileShowingGetsItsContent) {
   EXPECT_TRUE(label->HasNativePeer());
   // One 0 wide waits with its content until it widens.
   auto* hidden = form.Add<TGroupBox>(ControlProps{.name = "GB0", .height = 80});
-  auto* inside = hidden->Add<TLabel>(ControlProps{.name = "L0", .caption = "y"});
+  auto* inside =
+      hidden->Add<TLabel>(ControlProps{.name = "L0", .caption = "y"});
   EXPECT_FALSE(inside->HasNativePeer());
   hidden->SetWidth(100);
   EXPECT_TRUE(inside->HasNativePeer());

@@ -32,12 +32,16 @@ const Backend kNullBackend{
     .show_running_copy = [] { return false; },
     .close_on_end_requests = [](std::function<void()>) {},
     .run_loop = [] { return 0; },
-    .screen_size = [] { return std::pair<int, int>{0, 0}; },
+    .screen_size =
+        [] {
+          return std::pair<int, int>{0, 0};
+        },
     .change_display = [](const DEVMODEA&, DWORD) -> LONG {
       return DISP_CHANGE_BADMODE;
     },
-    .kept_display_size =
-        []() -> std::optional<std::pair<DWORD, DWORD>> { return std::nullopt; },
+    .kept_display_size = []() -> std::optional<std::pair<DWORD, DWORD>> {
+      return std::nullopt;
+    },
     .change_showing = [](const TControl&, const std::function<void()>& change,
                          bool) { change(); },
     .line_metrics = null_line,

@@ -79,8 +79,8 @@ QStringList qt_lines(const TLabel& label) {
 
 void show_lines(QWidget* w, const TLabel& label) {
   const platform::LineMetrics cell = label.LineCell();
-  static_cast<platform::LabelWidget*>(w)->setLines(qt_lines(label),
-                                                   cell.height, cell.ascent);
+  static_cast<platform::LabelWidget*>(w)->setLines(qt_lines(label), cell.height,
+                                                   cell.ascent);
 }
 
 }  // namespace
@@ -168,7 +168,8 @@ void ControlPeer::CursorChanged() {
 }
 
 void ControlPeer::LinesChanged() {
-  if (QWidget* w = widget()) show_lines(w, static_cast<const TLabel&>(control_));
+  if (QWidget* w = widget())
+    show_lines(w, static_cast<const TLabel&>(control_));
 }
 
 void ControlPeer::PictureChanged() {

@@ -13,15 +13,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/display_settings.h"
 #include "platform/backend/backend.h"
+#include "platform/display_settings.h"
 #include "platform/picture.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/end_signals.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/scaled_window.h"
-#include "platform/qt/system.h"
 #include "platform/qt/session_kind.h"
+#include "platform/qt/system.h"
 #include "platform/qt/wayland_display.h"
 #include "platform/qt/wayland_one_copy.h"
 #include "platform/qt/widgets.h"
@@ -268,10 +268,11 @@ void change_showing(const TControl& control,
 }
 
 const platform::Backend kQtBackend{
-    .make_peer = [](TControl& control,
-                    platform::PeerKind kind) -> std::unique_ptr<platform::Peer> {
+    .make_peer = [](TControl& control, platform::PeerKind kind)
+        -> std::unique_ptr<platform::Peer> {
       if (kind == platform::PeerKind::Window)
-        return std::make_unique<platform::FormPeer>(static_cast<TForm&>(control));
+        return std::make_unique<platform::FormPeer>(
+            static_cast<TForm&>(control));
       return std::make_unique<platform::ControlPeer>(control, kind);
     },
     .initialize = initialize,

@@ -12,13 +12,13 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/edit_menu.h"
 #include "platform/click_rule.h"
+#include "platform/edit_menu.h"
 #include "platform/qt/peer.h"
-#include "platform/typing_limit.h"
 #include "platform/qt/scaled_window.h"
 #include "platform/qt/typed_char.h"
 #include "platform/text_layout.h"
+#include "platform/typing_limit.h"
 
 namespace platform {
 
