@@ -81,6 +81,21 @@ bool is_control(char32_t code) {
   return code < 0x20 || (code >= 0x7F && code < 0xA0);
 }
 
+bool is_space(char32_t code) { return code == 0x20 || code == 0xA0; }
+
+// The scripts a shaper splits a text into runs by; digits, punctuation and
+// spaces belong to none and join the run they stand in.
+enum class Script { Common, Latin, Greek, Cyrillic };
+
+Script script_of(char32_t code) {
+  if ((code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
+      (code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7))
+    return Script::Latin;
+  if (code >= 0x370 && code <= 0x3FF) return Script::Greek;
+  if (code >= 0x400 && code <= 0x4FF) return Script::Cyrillic;
+  return Script::Common;
+}
+
 }  // namespace
 
 const FaceTable& face_for(const TFont& font) {
@@ -101,17 +116,25 @@ bool face_has_character(const TFont& font, char32_t code) {
 double face_text_width(const TFont& font, std::string_view utf8) {
   const FaceTable& face = face_for(font);
   long units = 0;
-  // The previous character, when the face has it: only those kern.
+  // The previous character, when it may kern with the next one.
   std::optional<char32_t> previous;
+  Script run = Script::Common;
   for (std::size_t pos = 0; pos < utf8.size();) {
     const char32_t code = next_character(utf8, pos);
-    if (is_control(code)) {
-      previous.reset();
-      continue;
-    }
     const std::optional<int> advance = advance_of(face, code);
-    if (!advance) {
-      units += face.average_advance;
+    const Script script = script_of(code);
+    // Pairs kern inside a shaper's run and inside a word: a letter of
+    // another script starts a new run (the shapers give a run its own
+    // kerning), and a browser shapes each word on its own, so no pair
+    // kerns across a space. Qt does kern a Latin letter with a space it
+    // follows or leads (A, L, P, T, V, Y); leaving those pairs out keeps
+    // the measure the wider of the two, by 1.3 px a pair at most at 24 px,
+    // and none of them is in the window's texts.
+    if (script != Script::Common && run != Script::Common && script != run)
+      previous.reset();
+    if (script != Script::Common) run = script;
+    if (is_control(code) || !advance || is_space(code)) {
+      if (!is_control(code)) units += advance.value_or(face.average_advance);
       previous.reset();
       continue;
     }

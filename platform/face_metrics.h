@@ -30,8 +30,9 @@ int face_pixels(const TFont& font);
 // the face's average advance, without kerning.
 bool face_has_character(const TFont& font, char32_t code);
 
-// The width of one line of UTF-8 text in pixels: each character's advance,
-// each pair's kerning. Control characters take no width; a byte that is not
+// The width of one line of UTF-8 text in pixels: each character's advance
+// and the kerning of each pair inside a word and a script's run, as the
+// browsers shape it. Control characters take no width; a byte that is not
 // UTF-8 counts as one character the face lacks.
 double face_text_width(const TFont& font, std::string_view utf8);
 

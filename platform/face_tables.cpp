@@ -569,7 +569,6 @@ constexpr FacePair kLiberationSerifItalicKerning[] = {
     {0x201E, 0x0402, -231}, {0x201E, 0x040B, -231}, {0x201E, 0x0422, -231},
     {0x201E, 0x0427, -256}, {0x201E, 0x042A, -102},
 };
-// clang-format on
 
 }  // namespace
 
@@ -581,4 +580,5 @@ const FaceTable kLiberationSerifItalic = {
     "Liberation Serif", "Italic", 2048, 1825, 443, 1098,
     kLiberationSerifItalicAdvances, kLiberationSerifItalicKerning};
 
+// clang-format on
 }  // namespace platform

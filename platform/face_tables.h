@@ -28,9 +28,9 @@ struct FaceTable {
   const char* family;
   const char* style;
   int units_per_em;
-  int ascent;   // hhea, above the baseline
-  int descent;  // hhea, below the baseline, positive
-  int average_advance;                  // OS/2 xAvgCharWidth
+  int ascent;                             // hhea, above the baseline
+  int descent;                            // hhea, below the baseline, positive
+  int average_advance;                    // OS/2 xAvgCharWidth
   std::span<const FaceAdvance> advances;  // sorted by code
   std::span<const FacePair> kerning;      // sorted by left, then right
 };

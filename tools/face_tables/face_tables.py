@@ -186,7 +186,7 @@ def source(faces):
         out.append(f"constexpr FacePair {name}Kerning[] = {{")
         out += rows(f"{{0x{l:04X}, 0x{r:04X}, {v}}}," for l, r, v in data["pairs"])
         out.append("};")
-    out += ["// clang-format on", "", "}  // namespace", ""]
+    out += ["", "}  // namespace", ""]
     for (_, name, family, style), data in zip(FACES, faces):
         out += [
             f"const FaceTable {name} = {{",
@@ -195,7 +195,7 @@ def source(faces):
             f"    {name}Advances, {name}Kerning}};",
             "",
         ]
-    out.append("}  // namespace platform")
+    out += ["// clang-format on", "}  // namespace platform"]
     return "\n".join(out) + "\n"
 
 
