@@ -48,7 +48,7 @@ const TFont kTimesItalic19 = {
 // at its unhinted advance and sums in floating point, so it agrees with the
 // tables to a ten-thousandth of a pixel; 0.01 px leaves room for nothing
 // but that. Qt (QFontMetricsF, vertical hinting only) gives the same to
-// within 0.1 px on these words and 0.8 px on the longest line of the
+// within 0.2 px on these words and 0.8 px on the longest line of the
 // window, as it rounds each advance to 1/64 px.
 TEST(FaceTextWidth, MatchesTheBrowsersMeasure) {
   struct Case {
