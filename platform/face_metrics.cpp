@@ -126,10 +126,10 @@ double face_text_width(const TFont& font, std::string_view utf8) {
     // Pairs kern inside a shaper's run and inside a word: a letter of
     // another script starts a new run (the shapers give a run its own
     // kerning), and a browser shapes each word on its own, so no pair
-    // kerns across a space. Qt does kern a Latin letter with a space it
-    // follows or leads (A, L, P, T, V, Y); leaving those pairs out keeps
-    // the measure the wider of the two, by 1.3 px a pair at most at 24 px,
-    // and none of them is in the window's texts.
+    // kerns across a space. Qt does kern a space with a few capitals (A,
+    // L, P, T, V, Y) and the apostrophe beside it; leaving those pairs out
+    // keeps the measure the wider of the two, by at most 2.1 px a pair at
+    // the window's sizes, and none of them is in the window's texts.
     if (script != Script::Common && run != Script::Common && script != run)
       previous.reset();
     if (script != Script::Common) run = script;
@@ -149,8 +149,13 @@ LineMetrics face_line_metrics(const TFont& font) {
   const FaceTable& face = face_for(font);
   const double pixels = face_pixels(font);
   const double scale = pixels / face.units_per_em;
-  return twin_line_metrics(font_twin(font.name), pixels, face.ascent * scale,
-                           face.descent * scale);
+  // A font given in points takes the original face's cell at its line's
+  // height, as the backends do; one given by its characters' height, at
+  // that height.
+  const double cell_pixels =
+      font.height < 0 ? pixels : (face.ascent + face.descent) * scale;
+  return twin_line_metrics(font_twin(font.name), cell_pixels,
+                           face.ascent * scale, face.descent * scale);
 }
 
 }  // namespace platform
