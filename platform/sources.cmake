@@ -33,6 +33,10 @@ set(PLATFORM_SOURCES
   platform/text_layout.cpp
   platform/font_twins.h
   platform/font_twins.cpp
+  platform/face_tables.h
+  platform/face_tables.cpp
+  platform/face_metrics.h
+  platform/face_metrics.cpp
   platform/control_description.h
   platform/control_description.cpp
   platform/accessibility.h

@@ -20,11 +20,32 @@ endfunction()
 set(LAB_PURE_SUITES bench_filter_test cp1251_test answer_check_test
   text_wrap_test display_request_test pictures_test display_memory_test
   meter_description_test work_record_test display_system_test
-  layer_rules_test)
+  layer_rules_test face_metrics_test)
 foreach(suite IN LISTS LAB_PURE_SUITES)
   lab_pure_test(${suite} ${suite}.cpp)
 endforeach()
 target_link_libraries(pictures_test PRIVATE GIF::GIF)  # it writes GIFs too
+
+# The window's expected layout and the definition files that make labels,
+# built into face_metrics_test as texts: it sets every label's lines from
+# them without a toolkit, and opens no file.
+file(READ ${PROJECT_SOURCE_DIR}/tests/data/window_layout.txt LAB_WINDOW_LAYOUT)
+set(LAB_LABEL_DEFINITIONS "")
+set(lab_row_inputs ${PROJECT_SOURCE_DIR}/tests/data/window_layout.txt)
+foreach(source IN LISTS APP_SOURCES PAGES_SOURCES BENCH_SOURCES)
+  if(source MATCHES "\\.cpp$")
+    file(READ ${PROJECT_SOURCE_DIR}/${source} text)
+    string(FIND "${text}" "Add<TLabel>" at)
+    if(at GREATER -1)
+      string(APPEND LAB_LABEL_DEFINITIONS "${text}")
+      list(APPEND lab_row_inputs ${PROJECT_SOURCE_DIR}/${source})
+    endif()
+  endif()
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lab_row_inputs})
+configure_file(face_metrics_rows.cpp.in face_metrics_rows.cpp @ONLY)
+target_sources(face_metrics_test PRIVATE
+  ${CMAKE_CURRENT_BINARY_DIR}/face_metrics_rows.cpp)
 
 # Each built-in picture's pixels as one line, for comparing the two builds.
 add_executable(picture_digests picture_digests.cpp)
