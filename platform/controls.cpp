@@ -14,6 +14,7 @@
 #include "platform/announcement.h"
 #include "platform/backend/backend.h"
 #include "platform/ext_controls.h"
+#include "platform/face_metrics.h"
 #include "platform/forms.h"
 #include "platform/std_controls.h"
 #include "platform/tab_order.h"
@@ -161,21 +162,18 @@ TLabel::TLabel(TWinControl* parent, const ControlProps& props)
   Fit();
 }
 
-// Sets the text into lines (see text_layout.h) and, with auto_size, takes
-// their size: a wrapping label keeps its width, any label takes the height
-// of its lines.
+// Sets the text into lines (see text_layout.h), measured in the built-in
+// faces' own tables (face_metrics.h), so every backend and every browser
+// gets the same lines, and, with auto_size, takes their size: a wrapping
+// label keeps its width, any label takes the height of its lines.
 void TLabel::LayOut() const {
   const TFont& font = Font();
-  const platform::Backend& backend = platform::backend();
   const auto measure = [&](std::string_view s) {
-    return backend.break_width(font, s);
+    return platform::face_text_width(font, s);
   };
-  const auto drawn = [&](std::string_view s) {
-    return backend.drawn_width(font, s);
-  };
-  line_ = backend.line_metrics(font);
+  line_ = platform::face_line_metrics(font);
   const platform::LabelLines set = platform::set_label_lines(
-      Text(), Width(), word_wrap_, line_.height, measure, drawn);
+      Text(), Width(), word_wrap_, line_.height, measure, measure);
   lines_ = set.lines;
   widths_ = set.widths;
   if (auto_size_)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The labels' line-breaking and line-height rules with the machine's fonts:
-// the rule must give each of the window's wrapping labels the line count its
-// original had, and the fonts the line heights of the original faces. (The
+// The labels' line-breaking and line-height rules against the machine's
+// fonts: the rule must give each of the window's wrapping labels the line
+// count its original had, the faces' tables the line heights of the
+// original faces, and the faces the machine draws must fit those lines. (The
 // rules themselves, with exact measures, are in text_wrap_test.cpp.)
 #include "platform/text_layout.h"
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/face_metrics.h"
 #include "platform/qt/peer.h"
 #include "tests/support/window_fixture.h"
 
@@ -31,7 +33,7 @@ TEST(LineMetrics, MachineFontsGiveTheOriginalFacesLineHeights) {
       {{.name = "MS Sans Serif", .height = -19}, 24},
   };
   for (const Case& c : cases) {
-    const platform::LineMetrics m = platform::line_metrics(c.font);
+    const platform::LineMetrics m = platform::face_line_metrics(c.font);
     EXPECT_EQ(m.height, c.height) << c.font.name << " " << c.font.height;
     // The baseline leaves room for the descent inside the line.
     const QFontMetricsF fm(platform::to_qfont(c.font));

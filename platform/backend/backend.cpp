@@ -11,21 +11,6 @@ std::unique_ptr<Peer> null_peer(TControl&, PeerKind kind) {
   return std::make_unique<Peer>();
 }
 
-// Characters are half as wide as the font is high, lines as high as the
-// characters plus a fifth: enough for rules to lay labels out by.
-double null_width(const TFont& font, std::string_view utf8) {
-  int characters = 0;
-  for (const char c : utf8)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
-  const int pixels = font.height < 0 ? -font.height : font.height;
-  return characters * pixels / 2.0;
-}
-
-LineMetrics null_line(const TFont& font) {
-  const int pixels = font.height < 0 ? -font.height : font.height;
-  return {pixels + pixels / 5, pixels};
-}
-
 const Backend kNullBackend{
     .make_peer = null_peer,
     .initialize = [] { return false; },
@@ -44,9 +29,6 @@ const Backend kNullBackend{
     },
     .change_showing = [](const TControl&, const std::function<void()>& change,
                          bool) { change(); },
-    .line_metrics = null_line,
-    .break_width = null_width,
-    .drawn_width = null_width,
 };
 
 const Backend*& installed() {

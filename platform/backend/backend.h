@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table a backend installs at start-up: how it makes peers, starts and
-// runs its toolkit, what the system says of the screen and the display,
-// and how texts measure in its faces. The layer calls only this table, so
+// runs its toolkit, and what the system says of the screen and the
+// display. Texts are measured by the layer, from the built-in faces' own
+// tables (face_metrics.h). The layer calls only this table, so
 // it links with no backend at all; with none installed it runs on the
 // null backend below (no display, peers that make nothing), which is what
 // the toolkit-free suites see. Only the layer and the backends include
@@ -11,13 +12,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "platform/backend/peer.h"
 #include "platform/display_settings.h"
-#include "platform/font.h"
-#include "platform/text_layout.h"
 
 class TControl;
 
@@ -56,11 +54,6 @@ struct Backend {
   void (*change_showing)(const TControl& control,
                          const std::function<void()>& change, bool visibility);
 
-  // One line of a font, and a text's width in it: the width line breaks
-  // go by, and the width it is drawn at.
-  LineMetrics (*line_metrics)(const TFont& font);
-  double (*break_width)(const TFont& font, std::string_view utf8);
-  double (*drawn_width)(const TFont& font, std::string_view utf8);
 };
 
 // The table of the backend a program links: each backend defines it, and
@@ -73,8 +66,7 @@ void install_backend(const Backend& backend);
 // The table in use: the installed one, or the null backend.
 const Backend& backend();
 // The null backend: no display (a 0 × 0 screen, every display change
-// refused as a mode the display does not list), peers that make nothing,
-// texts measured at half their font's height per character.
+// refused as a mode the display does not list), peers that make nothing.
 const Backend& null_backend();
 
 }  // namespace platform

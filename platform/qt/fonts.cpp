@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts and colours as the toolkit draws them. Families the machine lacks
 // are replaced by their metric twins, so texts keep the widths they were
-// laid out for; where a twin's lines are shorter than the original face's,
-// the original's line height is kept too. The twins themselves are built
-// into the program and registered when the machine lacks them, so the
-// window looks the same on a machine without them, or with no fonts.
+// laid out for (the layer measures them in the twins' own tables,
+// platform/face_metrics.h). The twins themselves are built into the
+// program and registered when the machine lacks them, so the window looks
+// the same on a machine without them, or with no fonts.
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <cmath>
 #include <functional>
@@ -89,27 +88,6 @@ std::vector<std::string> missing_faces() {
   for (const BuiltInFace& face : kBuiltIn)
     if (!installed(QLatin1String(face.family))) missing.push_back(face.family);
   return missing;
-}
-
-LineMetrics line_metrics(const TFont& font) {
-  const QFontMetricsF fm(to_qfont(font));
-  const double pixels =
-      font.height < 0 ? -font.height : fm.ascent() + fm.descent();
-  return twin_line_metrics(twin_for(font.name), pixels, fm.ascent(),
-                           fm.descent());
-}
-
-// A label measures every word in one font: the metrics of the font last
-// asked for are kept.
-double text_width(const TFont& font, std::string_view utf8) {
-  static TFont last;
-  static QFontMetricsF metrics{to_qfont(last)};
-  if (!(font == last)) {
-    last = font;
-    metrics = QFontMetricsF(to_qfont(font));
-  }
-  return metrics.horizontalAdvance(
-      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 QFont to_qfont(const TFont& font) {

@@ -283,9 +283,6 @@ const platform::Backend kQtBackend{
     .change_display = platform::system_change_display,
     .kept_display_size = platform::system_kept_display_size,
     .change_showing = change_showing,
-    .line_metrics = platform::line_metrics,
-    .break_width = platform::text_width,
-    .drawn_width = platform::text_width,
 };
 
 }  // namespace

@@ -119,10 +119,6 @@ QFont to_qfont(const TFont& font);
 // The faces the window is laid out in that the toolkit cannot draw, even
 // with the program's built-in ones registered; empty when all are there.
 std::vector<std::string> missing_faces();
-// One line of a label in this font, as the window's labels were laid out.
-LineMetrics line_metrics(const TFont& font);
-// A text's width in this font as the toolkit sets it.
-double text_width(const TFont& font, std::string_view utf8);
 QColor to_qcolor(TColor color);
 
 }  // namespace platform

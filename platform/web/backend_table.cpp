@@ -50,9 +50,6 @@ const Backend kWebBackend{
                          bool) { change(); },
     // The browser's own measure, for line breaks and drawing alike
     // (fonts.cpp).
-    .line_metrics = line_metrics,
-    .break_width = text_width,
-    .drawn_width = text_width,
 };
 
 }  // namespace

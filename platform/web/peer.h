@@ -61,8 +61,6 @@ std::string css_family(const TFont& font);
 int css_pixels(const TFont& font);
 std::string css_color(TColor color);
 // One line of a label in this font, as the browser measures the face.
-LineMetrics line_metrics(const TFont& font);
-double text_width(const TFont& font, std::string_view utf8);
 
 // Hands a control's font, colours (a frame's face, the window's
 // background) and cursor to its element.

@@ -17,6 +17,7 @@
 
 #include "platform/control_description.h"
 #include "platform/ext_controls.h"
+#include "platform/face_metrics.h"
 #include "platform/std_controls.h"
 #include "platform/text_layout.h"
 #include "platform/web/peer.h"
@@ -47,7 +48,7 @@ int next_element() {
 
 // The frame's border runs at half its caption's height.
 void show_frame_face(const TControl& frame) {
-  const LineMetrics line = line_metrics(frame.Font());
+  const LineMetrics line = face_line_metrics(frame.Font());
   lab_page_frame_caption(element_of(frame).number, line.height / 2, line.height,
                          css_color(frame.Color()).c_str());
 }
