@@ -139,8 +139,8 @@ void ControlPeer::VisibleChanged() {
     invalidate(control_);
 }
 
-// An entry field's window shows the text the program set; it is repainted
-// by the system, as the field tells readers through EN_CHANGE.
+// An entry field's window repaints itself with the text the program set,
+// and its EN_CHANGE tells readers of the new value (windows.cpp).
 void ControlPeer::TextChanged() {
   if (hwnd) SetWindowTextW(hwnd, widen(control_.TControl::Text()).c_str());
   if (kind_ != PeerKind::Edit) invalidate(control_);
