@@ -472,8 +472,10 @@ void accessible_control_destroyed(const TControl& control) {
   objects().erase(at);
 }
 
+// A control shown or hidden by the change is told of as any other, so
+// whether the change is one of visibility makes no difference here.
 void change_telling_showing(const TControl& control,
-                            const std::function<void()>& change) {
+                            const std::function<void()>& change, bool) {
   // Before the window is first shown there is nothing to tell.
   if (!form_of(control).Visible()) {
     change();

@@ -15,6 +15,7 @@
 #include "platform/win32/desktop_layout.h"
 #include "platform/win32/kept_mode.h"
 #include "platform/win32/peer.h"
+#include "platform/win32/system.h"
 
 static_assert(sizeof(platform::DEVMODEA) == sizeof(::DEVMODEA));
 static_assert(offsetof(platform::DEVMODEA, dmSize) ==

@@ -159,13 +159,13 @@ HFONT fitted_font(const TFont& font, const std::vector<std::wstring>& lines,
 }
 
 HFONT label_font(const TLabel& label) {
-  const RECT r = to_device(label.peer().bounds);
-  return fitted_font(label.Font(), label.peer().lines,
+  const RECT r = to_device(bounds_rect(label));
+  return fitted_font(label.Font(), native_state(label).lines,
                      {.width = r.right - r.left});
 }
 
 HFONT speed_button_font(const TSpeedButton& button) {
-  const RECT r = to_device(button.peer().bounds);
+  const RECT r = to_device(bounds_rect(button));
   return fitted_font(
       button.Font(), {widen(button.Text())},
       {.width = r.right - r.left - 4, .cell_height = r.bottom - r.top - 2});
@@ -174,7 +174,7 @@ HFONT speed_button_font(const TSpeedButton& button) {
 HFONT window_font(const TControl& control) {
   if (!dynamic_cast<const TButton*>(&control) || device_scale() == 1.0)
     return device_font_handle(control.Font());
-  const RECT r = to_device(control.peer().bounds);
+  const RECT r = to_device(bounds_rect(control));
   // The border's pixel, the gap of 2 and the frame's pixel on each side.
   constexpr int kFrameInset = 4;
   const TextRoom room{.width = r.right - r.left - 2 * kFrameInset,

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window and the application object on Windows: a top-level window of
-// the layer's form class with a dialog border (caption and close box, fixed
-// size), and the message loop, which also moves the focus on Tab through
-// the window's tab order as the old control library did. On a screen too
+// The window on Windows, the form's peer: a top-level window of the
+// backend's form class with a dialog border (caption and close box, fixed
+// size), made from the form's settings, placed, shown and closed; and the
+// message loop's dispatch, which also moves the focus on Tab through the
+// window's tab order as the old control library did. On a screen too
 // small for it the window is shown uniformly smaller (platform/window_fit.h,
-// device_scale.h); what the program reads back stays as laid out.
+// device_scale.h); what the program reads back stays as laid out, since the
+// form itself holds its client size.
 #include "platform/forms.h"
 
 #include <algorithm>
 
 #include "platform/display_settings.h"
-#include "platform/peer_rule.h"
 #include "platform/std_controls.h"
 #include "platform/tab_order.h"
 #include "platform/win32/device_scale.h"
+#include "platform/win32/fitted_font.h"
 #include "platform/win32/peer.h"
 #include "platform/window_fit.h"
-
-TApplication Application;
 
 namespace {
 
@@ -25,12 +25,12 @@ constexpr DWORD kFormStyle =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
 
-HWND create_form_window(const FormProps& props) {
-  RECT outer{0, 0, props.client_width, props.client_height};
+HWND create_form_window(const TForm& form) {
+  RECT outer{0, 0, form.ClientWidth(), form.ClientHeight()};
   AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
   HWND hwnd =
       CreateWindowExW(kFormExStyle, platform::form_class(),
-                      platform::widen(props.caption).c_str(), kFormStyle, 0, 0,
+                      platform::widen(form.Text()).c_str(), kFormStyle, 0, 0,
                       outer.right - outer.left, outer.bottom - outer.top,
                       nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   // A fixed dialog: its system menu can neither size, minimise nor
@@ -106,15 +106,13 @@ Frame frame_of(HWND hwnd) {
 // keeps its size), would not fit the area at its own size: the form keeps
 // its client size as laid out, the window takes the scaled one and every
 // window already made inside it is placed and given its fonts anew.
-void fit_to(TForm& form, const platform::ScreenArea& area) {
-  HWND hwnd = platform::native_hwnd(form);
+void fit_to(const TForm& form, HWND hwnd, const platform::ScreenArea& area) {
   RECT client{};
   GetClientRect(hwnd, &client);
   const Frame frame = frame_of(hwnd);
   const double scale = platform::fit_scale(client.right, client.bottom,
                                            {frame.left, frame.top}, area);
   if (scale >= 1.0) return;
-  form.peer().bounds = client;
   platform::set_device_scale(scale);
   SetWindowPos(hwnd, nullptr, 0, 0,
                frame.width + platform::to_device(client.right),
@@ -125,99 +123,91 @@ void fit_to(TForm& form, const platform::ScreenArea& area) {
 
 }  // namespace
 
-// Tab is walked by dispatch_message, from the controls: nothing to keep.
-void platform::native_peers_made(const TWinControl&) {}
-
 void platform::dispatch_message(const MSG& msg) {
   if (move_focus_on_tab(msg)) return;
   TranslateMessage(&msg);
   DispatchMessageW(&msg);
 }
 
-TForm::TForm(const FormProps& props)
-    : TWinControl(nullptr, ControlProps{.name = "", .font = props.font},
-                  std::make_unique<platform::Peer>(create_form_window(props))),
-      centered_(props.centered) {
-  peer().visible = false;
-  SetFont(props.font);
-  SetColor(props.color);
-  TControl::SetText(props.caption);
+namespace platform {
+
+FormPeer::~FormPeer() {
+  accessible_control_destroyed(form_);
+  if (hwnd) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd);
+  }
 }
 
-TForm::~TForm() = default;
-
-std::string TForm::Text() const { return TControl::Text(); }
-
-void TForm::SetText(const std::string& caption) { TControl::SetText(caption); }
-
-// The outer size as laid out: the frame around the client area as laid
-// out, which at scale 1 is the window's own.
-int TForm::OuterWidth() const {
-  return frame_of(platform::native_hwnd(*this)).width + Width();
+// The window at the form's client size, with its caption and font; hidden
+// until the application object shows it.
+void FormPeer::Make() {
+  hwnd = create_form_window(form_);
+  bind_window(hwnd, &form_);
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(window_font(form_)),
+               FALSE);
 }
 
-int TForm::OuterHeight() const {
-  return frame_of(platform::native_hwnd(*this)).height + Height();
-}
-
-void TForm::SetOuterSize(int width, int height) {
-  HWND hwnd = platform::native_hwnd(*this);
+// The form's client size has been set (from its outer size, less the frame
+// the system has made): the window takes it on the screen's scale.
+void FormPeer::BoundsChanged() {
   const Frame frame = frame_of(hwnd);
-  const int client_width = width - frame.width;
-  const int client_height = height - frame.height;
-  if (platform::device_scale() != 1.0)
-    peer().bounds = {0, 0, client_width, client_height};
   SetWindowPos(hwnd, nullptr, 0, 0,
-               frame.width + platform::to_device(client_width),
-               frame.height + platform::to_device(client_height),
+               frame.width + to_device(form_.ClientWidth()),
+               frame.height + to_device(form_.ClientHeight()),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The window disappears at once and the message loop ends; the window is
-// destroyed by the application object after the loop.
-void TForm::Close() {
-  if (!peer().visible) return;
-  peer().visible = false;
-  ShowWindow(platform::native_hwnd(*this), SW_HIDE);
-  if (Application.MainForm() == this) PostQuitMessage(0);
+void FormPeer::TextChanged() {
+  SetWindowTextW(hwnd, widen(form_.Text()).c_str());
+  invalidate(form_);
 }
 
-bool TForm::Showing() const { return peer().visible; }
+void FormPeer::FontChanged() {
+  const auto handle = reinterpret_cast<WPARAM>(window_font(form_));
+  if (static_cast<WPARAM>(SendMessageW(hwnd, WM_GETFONT, 0, 0)) != handle)
+    SendMessageW(hwnd, WM_SETFONT, handle, FALSE);
+  invalidate(form_);
+}
 
-void TForm::ShowCentered() {
-  HWND hwnd = platform::native_hwnd(*this);
-  if (centered_) {
-    // The size just requested, which is the screen's own once the system
-    // has carried the request out.
-    int sw = Screen.Width();
-    int sh = Screen.Height();
-    if (const auto size = platform::last_applied_display_size()) {
-      sw = static_cast<int>(size->first);
-      sh = static_cast<int>(size->second);
-    }
-    // Centred in the screen's work area (less the taskbar), but never with
-    // its caption above it or its left edge left of it: on a screen
-    // smaller than the window, the window starts at the area's corner.
-    // The area may still be the one from before the request, so it is
-    // taken within the requested size.
-    RECT work{0, 0, sw, sh};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int left = std::max<int>(work.left, 0);
-    const int top = std::max<int>(work.top, 0);
-    const platform::ScreenArea area{left, top,
-                                    std::min<int>(work.right, sw) - left,
-                                    std::min<int>(work.bottom, sh) - top};
-    fit_to(*this, area);
-    RECT shown{};
-    GetWindowRect(hwnd, &shown);
-    const platform::Corner at = platform::fit_position(
-        shown.right - shown.left, shown.bottom - shown.top, area);
-    SetWindowPos(hwnd, nullptr, at.left, at.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void FormPeer::ColorChanged() { invalidate(form_); }
+
+bool FormPeer::HasFocus() const { return GetFocus() == hwnd; }
+
+void FormPeer::TakeFocus() { ::SetFocus(hwnd); }
+
+void FormPeer::Place(bool centred) {
+  if (!centred) return;
+  // The size just requested, which is the screen's own once the system
+  // has carried the request out.
+  int sw = Screen.Width();
+  int sh = Screen.Height();
+  if (const auto size = last_applied_display_size()) {
+    sw = static_cast<int>(size->first);
+    sh = static_cast<int>(size->second);
   }
-  BuildShownContent();
-  SettleContent(/*shown_only=*/true);
-  peer().visible = true;
+  // Centred in the screen's work area (less the taskbar), but never with
+  // its caption above it or its left edge left of it: on a screen
+  // smaller than the window, the window starts at the area's corner.
+  // The area may still be the one from before the request, so it is
+  // taken within the requested size.
+  RECT work{0, 0, sw, sh};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int left = std::max<int>(work.left, 0);
+  const int top = std::max<int>(work.top, 0);
+  const ScreenArea area{left, top, std::min<int>(work.right, sw) - left,
+                        std::min<int>(work.bottom, sh) - top};
+  fit_to(form_, hwnd, area);
+  RECT shown{};
+  GetWindowRect(hwnd, &shown);
+  const Corner at =
+      fit_position(shown.right - shown.left, shown.bottom - shown.top, area);
+  SetWindowPos(hwnd, nullptr, at.left, at.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormPeer::Show() {
+  WindowPeer::Show();
   ShowWindow(hwnd, SW_SHOW);
   UpdateWindow(hwnd);
   SetForegroundWindow(hwnd);
@@ -225,19 +215,29 @@ void TForm::ShowCentered() {
   ::SetFocus(hwnd);
 }
 
-bool TApplication::Initialize() {
-  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                      ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
-  platform::install_accessibility();
-  return true;  // a desktop session always has its display
+// The window disappears at once and, for the main window, the message
+// loop ends; the window is destroyed by the application object after the
+// loop.
+void FormPeer::Close(bool main_window) {
+  WindowPeer::Close(main_window);
+  ShowWindow(hwnd, SW_HIDE);
+  if (main_window) PostQuitMessage(0);
 }
 
-int TApplication::Run() {
-  if (!main_form_) return 1;
-  main_form_->ShowCentered();
-  MSG msg{};
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) platform::dispatch_message(msg);
-  DestroyMainForm();
-  return 0;
+int FormPeer::ScreenLeft() const {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  return r.left;
 }
+
+int FormPeer::ScreenTop() const {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  return r.top;
+}
+
+// The frame as the system has made it, which keeps its size at any scale.
+int FormPeer::FrameWidth() const { return frame_of(hwnd).width; }
+int FormPeer::FrameHeight() const { return frame_of(hwnd).height; }
+
+}  // namespace platform

@@ -114,7 +114,8 @@ void draw_image(HDC dc, const TImage& image, const RECT& r) {
 // `bounds` as laid out: the lines' baselines are placed as laid out and
 // then brought to the screen.
 void draw_label(HDC dc, const TLabel& label, const RECT& bounds) {
-  const Peer& p = label.peer();
+  const std::vector<std::wstring>& lines = native_state(label).lines;
+  const LineMetrics cell = label.LineCell();
   const RECT r = to_device(bounds);
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
@@ -123,11 +124,11 @@ void draw_label(HDC dc, const TLabel& label, const RECT& bounds) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, to_colorref(label.Font().color));
   SetTextAlign(dc, TA_BASELINE | TA_LEFT);
-  for (std::size_t i = 0; i < p.lines.size(); ++i) {
-    const std::wstring& line = p.lines[i];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::wstring& line = lines[i];
     if (line.empty()) continue;
-    const int baseline = to_device(
-        bounds.top + static_cast<int>(i) * p.line.height + p.line.ascent);
+    const int baseline =
+        to_device(bounds.top + static_cast<int>(i) * cell.height + cell.ascent);
     const int n = static_cast<int>(line.size());
     // A line wider than the label as drawn (it fits by its unhinted width,
     // or through the wrap allowance) is condensed to the label's width, as
@@ -168,7 +169,7 @@ void draw_shape(HDC dc, const TShape& shape, const RECT& r) {
 void draw_speed_button(HDC dc, HWND hwnd, const TSpeedButton& button,
                        const RECT& r) {
   RECT face = r;
-  const bool pressed = button.peer().pressed;
+  const bool pressed = native_state(button).pressed;
   if (HTHEME theme = OpenThemeData(hwnd, L"BUTTON")) {
     DrawThemeBackground(theme, dc, BP_PUSHBUTTON,
                         pressed ? PBS_PRESSED : PBS_NORMAL, &face, nullptr);
@@ -235,7 +236,7 @@ void paint_container(const TWinControl& owner, HDC dc, const RECT& area) {
   for (const auto& child : owner.Controls()) {
     const TControl& c = *child;
     if (c.IsWindowed() || !c.Visible()) continue;
-    const RECT& bounds = c.peer().bounds;
+    const RECT bounds = bounds_rect(c);
     const RECT r = to_device(bounds);
     RECT overlap;
     if (!IntersectRect(&overlap, &r, &area)) continue;
@@ -259,9 +260,13 @@ void invalidate(const TControl& control) {
   if (!control.Parent() || control.IsWindowed()) return;
   HWND parent = native_hwnd(*control.Parent());
   if (parent) {
-    const RECT r = to_device(control.peer().bounds);
-    InvalidateRect(parent, &r, FALSE);
+    invalidate_area(parent, bounds_rect(control));
   }
+}
+
+void invalidate_area(HWND hwnd, const RECT& laid_out) {
+  const RECT r = to_device(laid_out);
+  InvalidateRect(hwnd, &r, FALSE);
 }
 
 TControl* clickable_at(const TWinControl& owner, POINT point) {
@@ -271,7 +276,7 @@ TControl* clickable_at(const TWinControl& owner, POINT point) {
        ++it) {
     TControl* c = it->get();
     if (c->IsWindowed() || !c->Visible()) continue;
-    const RECT r = to_device(c->peer().bounds);
+    const RECT r = to_device(bounds_rect(*c));
     if (!PtInRect(&r, point)) continue;
     if (dynamic_cast<TSpeedButton*>(c)) return c;
     if (dynamic_cast<TImage*>(c)) return c->OnClick ? c : nullptr;

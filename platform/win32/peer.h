@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Windows side of a control, private to the layer (and to tests that
+// The Windows side of a control, private to the backend (and to tests that
 // drive the real windows). A windowed control owns a window: the form and
-// the page frames are windows of the layer's own classes, push buttons and
-// entry fields are the system's BUTTON and EDIT. A graphic control (label,
-// image, shape, speed button) has no window: it is a rectangle of its
-// parent's client area, which the parent draws, in creation order, and
-// hit-tests. The settings are held here from the start; the window itself
-// is made when the rule in platform/peer_rule.cpp says so.
+// the page frames are windows of the backend's own classes, push buttons
+// and entry fields are the system's BUTTON and EDIT. A graphic control
+// (label, image, shape, speed button) has no window: it is a rectangle of
+// its parent's client area, which the parent draws, in creation order, and
+// hit-tests. Every setting is the layer object's; a peer holds only the
+// window and what the drawing needs beside the settings. The window itself
+// is made when the rule in platform/peer_rule.cpp says so (the form's with
+// the form).
 #pragma once
 
 #ifndef NOMINMAX
@@ -22,51 +24,109 @@
 // clang-format on
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/backend/peer.h"
 #include "platform/control.h"
 #include "platform/text_layout.h"
 
+class TForm;
+
 namespace platform {
 
-class Peer {
- public:
-  Peer() = default;  // a graphic control
-  explicit Peer(HWND window) : hwnd(window) {}
-  ~Peer();
-  Peer(const Peer&) = delete;
-  Peer& operator=(const Peer&) = delete;
-
-  HWND hwnd = nullptr;  // windowed controls only
-  RECT bounds{};        // in the parent's client coordinates
-  bool visible = true;
-  // Labels: the text set into lines, and one line's cell.
+// What the backend keeps of a control beside the layer's settings.
+struct NativeState {
+  HWND hwnd = nullptr;  // windowed controls, once made
+  // Graphic controls: the bounds the parent was last told to draw the
+  // control at, so that a move repaints where it was as well as where it is.
+  RECT drawn{};
+  // Labels: the lines as laid out (TLabel::Lines), as they are drawn.
   std::vector<std::wstring> lines;
-  LineMetrics line{0, 0};
   // Images and speed buttons: the left button went down over the control.
   bool pressed = false;
 };
 
+// The peer of every control but the form (peers.cpp).
+class ControlPeer final : public Peer, public NativeState {
+ public:
+  ControlPeer(TControl& control, PeerKind kind)
+      : control_(control), kind_(kind) {}
+  ~ControlPeer() override;
+
+  void Make() override;
+  void BoundsChanged() override;
+  void VisibleChanged() override;
+  void TextChanged() override;
+  void FontChanged() override;
+  void ColorChanged() override;
+  void LinesChanged() override;
+  void PictureChanged() override;
+  std::optional<std::string> FieldText() const override;
+  bool HasFocus() const override;
+  void TakeFocus() override;
+
+ private:
+  TControl& control_;
+  PeerKind kind_;
+};
+
+// The form's peer: its top-level window (forms.cpp).
+class FormPeer final : public WindowPeer, public NativeState {
+ public:
+  explicit FormPeer(TForm& form) : form_(form) {}
+  ~FormPeer() override;
+
+  void Make() override;
+  void BoundsChanged() override;
+  void TextChanged() override;
+  void FontChanged() override;
+  void ColorChanged() override;
+  bool HasFocus() const override;
+  void TakeFocus() override;
+
+  void Place(bool centred) override;
+  void Show() override;
+  void Close(bool main_window) override;
+  int ScreenLeft() const override;
+  int ScreenTop() const override;
+  int FrameWidth() const override;
+  int FrameHeight() const override;
+
+ private:
+  TForm& form_;
+};
+
+// The backend's own part of a control's peer.
+inline NativeState& native_state(const TControl& control) {
+  if (control.Parent()) return static_cast<ControlPeer&>(control.peer());
+  return static_cast<FormPeer&>(control.peer());
+}
+
+// The control's bounds as held by the layer, in its parent's client
+// coordinates, as a rectangle (not settling the control first).
+inline RECT bounds_rect(const TControl& control) {
+  const Bounds& b = control.HeldBounds();
+  return {b.left, b.top, b.left + b.width, b.top + b.height};
+}
+
 // The control's window, made now if it is not made yet; the form's comes
 // with every window inside it, as a test that reads or drives the window
 // expects to find them. nullptr for a graphic control.
-inline HWND hwnd_of(const TControl& control) {
-  if (!control.Parent())
-    static_cast<const TWinControl&>(control).BuildAllContent();
-  control.EnsureNativePeer();
-  return control.peer().hwnd;
-}
+HWND hwnd_of(const TControl& control);
 // The control's window if it has been made, else nullptr; the form's is
-// made with it. The layer itself uses this one.
-inline HWND native_hwnd(const TControl& control) { return control.peer().hwnd; }
+// made with it. The backend itself uses this one.
+inline HWND native_hwnd(const TControl& control) {
+  return native_state(control).hwnd;
+}
 // The parent's window, which is made before its children's.
 inline HWND parent_hwnd(const TWinControl* parent) {
   return parent ? native_hwnd(*parent) : nullptr;
 }
 // The layer control a window belongs to, or nullptr.
 TControl* control_of(HWND hwnd);
-// Ties a window to its control (and to the layer's procedure for the
+// Ties a window to its control (and to the backend's procedure for the
 // system's BUTTON and EDIT classes).
 void bind_window(HWND hwnd, TControl* control);
 
@@ -116,9 +176,11 @@ void accessible_control_destroyed(const TControl& control);
 // told its value changed.
 void accessible_value_changed(const TControl& control);
 // Runs a change to the control's bounds or visibility and raises the show
-// and hide events of what it made start or stop showing.
+// and hide events of what it made start or stop showing (the backend
+// table's change_showing).
 void change_telling_showing(const TControl& control,
-                            const std::function<void()>& change);
+                            const std::function<void()>& change,
+                            bool visibility);
 
 // Puts every window made inside a parent at its bounds and in its font on
 // the screen's scale again, once the form's scale has changed.
@@ -126,6 +188,8 @@ void rescale_windows(const TWinControl& parent);
 
 // Marks a control's rectangle for repainting.
 void invalidate(const TControl& control);
+// Marks a rectangle of a window's client area, as laid out, for repainting.
+void invalidate_area(HWND hwnd, const RECT& laid_out);
 // Draws a windowed control's own face and its graphic children.
 void paint_container(const TWinControl& owner, HDC dc, const RECT& area);
 // The topmost shown graphic child at a point (in the owner's client area

@@ -10,11 +10,11 @@
 // agree here; the metrics are the answer only when the mode cannot be read.
 #include <windows.h>
 
-#include "platform/system_screen.h"
 #include "platform/win32/primary_display.h"
+#include "platform/win32/system.h"
 
 std::pair<int, int> platform::system_screen_size() {
-  DEVMODEA mode{};
+  ::DEVMODEA mode{};
   mode.dmSize = sizeof mode;
   const std::string primary = primary_display_name();
   if (EnumDisplaySettingsA(display_name_for_calls(primary),

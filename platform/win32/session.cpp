@@ -44,7 +44,7 @@ BOOL WINAPI on_console_event(DWORD event) {
 
 }  // namespace
 
-bool TApplication::ShowRunningCopy() {
+bool platform::show_running_copy() {
   // Held until the process ends, however it ends; the system then drops it.
   HANDLE one_copy = CreateMutexW(nullptr, FALSE, kOneCopy);
   if (!one_copy || GetLastError() != ERROR_ALREADY_EXISTS) return false;
@@ -63,7 +63,7 @@ bool TApplication::ShowRunningCopy() {
   return true;
 }
 
-void TApplication::CloseOnEndRequests() {
+void platform::close_on_end_requests(std::function<void()>) {
   g_main_thread = GetCurrentThreadId();
   SetConsoleCtrlHandler(on_console_event, TRUE);
 }

@@ -8,7 +8,9 @@ set(PLATFORM_WIN32_SOURCES
   platform/win32/device_scale.cpp
   platform/win32/scaled_pixels.h
   platform/win32/scaled_pixels.cpp
-  platform/win32/controls.cpp
+  platform/win32/peers.cpp
+  platform/win32/backend_table.cpp
+  platform/win32/system.h
   platform/win32/windows.cpp
   platform/win32/input.cpp
   platform/win32/painting.cpp

@@ -56,7 +56,7 @@ void press(HWND hwnd, const TWinControl& owner, POINT at) {
   TControl* hit = clickable_at(owner, at);
   if (!hit) return;
   g_pressed = hit;
-  hit->peer().pressed = true;
+  native_state(*hit).pressed = true;
   invalidate(*hit);
   SetCapture(hwnd);
 }
@@ -65,10 +65,10 @@ void release(POINT at) {
   TControl* hit = g_pressed;
   if (!hit) return;
   g_pressed = nullptr;
-  hit->peer().pressed = false;
+  native_state(*hit).pressed = false;
   invalidate(*hit);
   ReleaseCapture();
-  const RECT r = to_device(hit->peer().bounds);
+  const RECT r = to_device(bounds_rect(*hit));
   if (PtInRect(&r, at)) hit->Click();
 }
 
@@ -79,7 +79,7 @@ bool set_hand_cursor(HWND hwnd, const TWinControl& owner) {
   for (auto it = owner.Controls().rbegin(); it != owner.Controls().rend();
        ++it) {
     const TControl& c = **it;
-    const RECT r = to_device(c.peer().bounds);
+    const RECT r = to_device(bounds_rect(c));
     // Labels and shapes let the mouse through, to what lies below them.
     if (c.IsWindowed() || !c.Visible() || !PtInRect(&r, at) ||
         dynamic_cast<const TLabel*>(&c) || dynamic_cast<const TShape*>(&c))
@@ -177,7 +177,7 @@ LRESULT CALLBACK container_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_CAPTURECHANGED:
       if (g_pressed && reinterpret_cast<HWND>(lp) != hwnd) {
-        g_pressed->peer().pressed = false;
+        native_state(*g_pressed).pressed = false;
         invalidate(*g_pressed);
         g_pressed = nullptr;
       }

@@ -162,7 +162,7 @@ TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
         click_at(p, false);
         what = "click at " + std::to_string(p.x) + "," + std::to_string(p.y);
         typed = false;
-        RECT close_box = f.Btn_close->peer().bounds;
+        RECT close_box = platform::bounds_rect(*f.Btn_close);
         ScreenToClient(form, &p);
         way_out = on_title && PtInRect(&close_box, p);
         break;

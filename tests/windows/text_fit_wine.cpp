@@ -59,11 +59,11 @@ constexpr long kLegible = 6;
 void expect_texts_whole(const TWinControl& parent, int& checked) {
   for (const auto& child : parent.Controls()) {
     const TControl& c = *child;
-    const RECT r = platform::to_device(c.peer().bounds);
+    const RECT r = platform::to_device(platform::bounds_rect(c));
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
     if (const auto* label = dynamic_cast<const TLabel*>(&c)) {
-      const auto& lines = label->peer().lines;
+      const auto& lines = platform::native_state(*label).lines;
       if (lines.empty()) continue;
       const Measured m = measure(platform::label_font(*label), lines);
       EXPECT_LE(m.width, w) << c.Name() << ": a line is squeezed or cut";
