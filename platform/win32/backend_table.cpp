@@ -36,14 +36,6 @@ int run_loop() {
   return 0;
 }
 
-double break_width(const TFont& font, std::string_view utf8) {
-  return platform::break_width(font, platform::widen(std::string(utf8)));
-}
-
-double drawn_width(const TFont& font, std::string_view utf8) {
-  return platform::drawn_width(font, platform::widen(std::string(utf8)));
-}
-
 const platform::Backend kWin32Backend{
     .make_peer = make_peer,
     .initialize = initialize,
@@ -54,9 +46,6 @@ const platform::Backend kWin32Backend{
     .change_display = platform::system_change_display,
     .kept_display_size = platform::system_kept_display_size,
     .change_showing = platform::change_telling_showing,
-    .line_metrics = platform::line_metrics,
-    .break_width = break_width,
-    .drawn_width = drawn_width,
 };
 
 }  // namespace

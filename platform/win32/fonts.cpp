@@ -2,8 +2,9 @@
 // Fonts, colours and text conversion on Windows. Fonts are asked for by
 // face and height (negative: character height in pixels) in the Cyrillic
 // character set the program's texts are written for; each is made once and
-// kept for the program's life. Texts are measured and laid out in the font
-// at its own height; they are shown in the font made at the form's scale.
+// kept for the program's life. Texts are measured and laid out by the
+// layer, in the built-in faces' own tables (platform/face_metrics.h); they
+// are shown in the font made at the form's scale.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -56,12 +57,6 @@ FontKey key_of(const TFont& font) {
   return {font.name, font.height, font.italic};
 }
 
-// A memory DC for measuring, kept for the program's life.
-HDC measuring_dc() {
-  static HDC dc = CreateCompatibleDC(nullptr);
-  return dc;
-}
-
 }  // namespace
 
 HFONT font_handle(const TFont& font) {
@@ -85,63 +80,6 @@ HFONT device_font_handle(const TFont& font) {
   HFONT handle = make_font(font, height);
   fonts.emplace(key, handle);
   return handle;
-}
-
-namespace {
-
-// Outline faces are also measured at kScale times their size, which gives
-// their design advances, free of the hinting at one pixel size.
-constexpr int kScale = 64;
-
-struct Measuring {
-  HFONT font;
-  int scale;  // 1 for a bitmap face, which has its one size
-};
-
-Measuring design_font(const TFont& font) {
-  static std::map<FontKey, Measuring> fonts;
-  const FontKey key = key_of(font);
-  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  HDC dc = measuring_dc();
-  HGDIOBJ old = SelectObject(dc, font_handle(font));
-  TEXTMETRICW tm{};
-  GetTextMetricsW(dc, &tm);
-  SelectObject(dc, old);
-  Measuring m{font_handle(font), 1};
-  if (tm.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR))
-    m = {make_font(font, pixel_height(font) * kScale), kScale};
-  fonts.emplace(key, m);
-  return m;
-}
-
-double extent(HFONT font, const std::wstring& text) {
-  if (text.empty()) return 0;
-  HDC dc = measuring_dc();
-  HGDIOBJ old = SelectObject(dc, font);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  return size.cx;
-}
-
-}  // namespace
-
-double drawn_width(const TFont& font, const std::wstring& text) {
-  return extent(font_handle(font), text);
-}
-
-double break_width(const TFont& font, const std::wstring& text) {
-  const Measuring m = design_font(font);
-  return std::min(drawn_width(font, text), extent(m.font, text) / m.scale);
-}
-
-LineMetrics line_metrics(const TFont& font) {
-  HDC dc = measuring_dc();
-  HGDIOBJ old = SelectObject(dc, font_handle(font));
-  TEXTMETRICW tm{};
-  GetTextMetricsW(dc, &tm);
-  SelectObject(dc, old);
-  return {static_cast<int>(tm.tmHeight), static_cast<int>(tm.tmAscent)};
 }
 
 COLORREF to_colorref(TColor color) {

@@ -140,17 +140,6 @@ HFONT font_handle(const TFont& font);
 // the one windows are given and texts are drawn in.
 HFONT device_font_handle(const TFont& font);
 COLORREF to_colorref(TColor color);
-// One line of a label in this font: the font's own cell.
-LineMetrics line_metrics(const TFont& font);
-// A text's width in a font, in pixels, as GDI draws it at that size.
-double drawn_width(const TFont& font, const std::wstring& text);
-// The width a label's line breaks go by: the narrower of the drawn width
-// and the face's design width. On Windows the faces' hinted advances at
-// the window's sizes are the narrower, which is how the window's texts were
-// set; where a metric twin stands in for a face (Liberation under Wine) its
-// hinting runs wider and the design width, the same for twin and original,
-// keeps the original's lines.
-double break_width(const TFont& font, const std::wstring& text);
 
 // One message of the loop: Tab and Shift+Tab move the focus through the
 // form's tab order; everything else is translated and sent to its window.

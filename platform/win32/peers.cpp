@@ -27,16 +27,7 @@ HWND create_child(const wchar_t* window_class, DWORD style, DWORD ex_style,
 // next to the first such sibling, on the side of the siblings made before
 // it, where it would be had it been made in its turn.
 void place_window(const TControl& control, HWND hwnd) {
-  const TControl* later = nullptr;
-  bool past = false;
-  for (const auto& sibling : control.Parent()->Controls()) {
-    if (sibling.get() == &control) {
-      past = true;
-    } else if (past && sibling->IsWindowed() && sibling->HasNativePeer()) {
-      later = sibling.get();
-      break;
-    }
-  }
+  const TControl* later = made_sibling_after(control, true);
   if (!later) return;
   HWND next = native_hwnd(*later);
   // The newest window went on top or at the bottom: later ones are above
@@ -110,11 +101,6 @@ void ControlPeer::Make() {
                reinterpret_cast<WPARAM>(window_font(control_)), FALSE);
   const std::string text = control_.TControl::Text();
   if (!text.empty()) SetWindowTextW(hwnd, widen(text).c_str());
-  if (kind_ == PeerKind::Edit) {
-    const int max_length = static_cast<const TEdit&>(control_).MaxLength();
-    if (max_length > 0)
-      SendMessageW(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(max_length), 0);
-  }
   if (control_.Visible()) ShowWindow(hwnd, SW_SHOWNA);
 }
 

@@ -8,6 +8,7 @@
 // its OnDestroy when the session ends (session.h). Mouse positions are the
 // screen's; they are compared with the children's bounds on the form's
 // scale (device_scale.h).
+#include "platform/click_rule.h"
 #include "platform/cp1251.h"
 #include "platform/ext_controls.h"
 #include "platform/forms.h"
@@ -164,12 +165,13 @@ LRESULT CALLBACK container_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       press(hwnd, *owner, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
       return 0;
     case WM_LBUTTONDBLCLK: {
-      // The second press of a double click. On a picture it is no press,
-      // so a double click clicks a picture once, as the old library does;
-      // a speed button takes it as a press, as any other.
+      // The second press of a double click: a press if the click rule
+      // says so (click_rule.h).
       const POINT at{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-      if (!dynamic_cast<TImage*>(clickable_at(*owner, at)))
-        press(hwnd, *owner, at);
+      const Clickable kind = dynamic_cast<TImage*>(clickable_at(*owner, at))
+                                 ? Clickable::Picture
+                                 : Clickable::SpeedButton;
+      if (press_starts_click(kind, true)) press(hwnd, *owner, at);
       return 0;
     }
     case WM_LBUTTONUP:

@@ -39,6 +39,7 @@ function(lab_web_tests page)
   set(tests
     "web_layout|layout|chromium|120"
     "web_layout_firefox|layout|firefox|120"
+    "web_layout_webkit|layout|webkit|120"
     "web_accessibility|accessibility|chromium|120"
     "web_announcements|announcements|chromium|120"
     "web_announcements_firefox|announcements|firefox|120"
