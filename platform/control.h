@@ -156,16 +156,10 @@ class TControl : public TObject {
   bool AccessibleChecked() const { return accessible_checked_; }
   void SetAccessibleChecked(bool checked);
 
-  // Finishes what the control left for later: a label on a page that is
-  // not shown sets its lines only once they are needed. Reading the
-  // control's position or size settles it first, so nothing outside ever
-  // sees the difference.
-  virtual void Settle() const {}
-
   TNotifyEvent OnClick;
 
   platform::Peer& peer() const { return *peer_; }
-  // The bounds as held, without settling first (for the control's peer).
+  // The bounds as held (for the control's peer).
   const platform::Bounds& HeldBounds() const { return bounds_; }
 
   // Whether the toolkit's part of the peer (its widget or window) exists.
@@ -187,7 +181,7 @@ class TControl : public TObject {
   // Told after the font has changed (a label sets its lines again).
   virtual void FontChanged() {}
   // SetBounds runs this first: a windowed control that widens from 0 makes
-  // and settles what it shows before it is drawn.
+  // what it shows before it is drawn.
   void PrepareWidth(int new_width) const;
   // Runs a change to the control's bounds or visibility through the
   // backend, which tells a listening screen reader what it made start or
@@ -239,13 +233,6 @@ class TWinControl : public TControl {
 
   bool Focused() const;
   void SetFocus();
-
-  // Settles every control inside this one (see TControl::Settle), or with
-  // shown_only those outside frames that are 0 wide. A frame does it when
-  // it widens from 0, before its content can be drawn; the window does it
-  // for what it shows before it is first shown (and the Qt window for
-  // everything right after its first frame).
-  void SettleContent(bool shown_only = false) const;
 
   // Makes the toolkit's part of the peers (see platform/peer_rule.cpp),
   // this control's own first: of its children; of everything inside it

@@ -3,10 +3,9 @@
 // settings are held here and each change is handed to the control's peer
 // (platform/backend/peer.h), which mirrors it onto its toolkit part once
 // that is made. Here too: moving one edge, changing only the font's
-// colour, finding a control by name, a label setting its lines once it can
-// be seen (or is read) and again when its text or font changes, the
-// controls settling what they left for later, the order Tab walks a
-// parent's windowed children in, and an image taking another's picture.
+// colour, finding a control by name, a label setting its lines whenever
+// its text or font changes, the order Tab walks a parent's windowed
+// children in, and an image taking another's picture.
 // The window and the application object are in platform/forms.cpp.
 #include <algorithm>
 #include <climits>
@@ -45,23 +44,15 @@ void TControl::ApplyCommon(const ControlProps& props) {
 }
 
 int TControl::Left() const {
-  Settle();
   return parent_ ? bounds_.left
                  : static_cast<const TForm*>(this)->Window().ScreenLeft();
 }
 int TControl::Top() const {
-  Settle();
   return parent_ ? bounds_.top
                  : static_cast<const TForm*>(this)->Window().ScreenTop();
 }
-int TControl::Width() const {
-  Settle();
-  return bounds_.width;
-}
-int TControl::Height() const {
-  Settle();
-  return bounds_.height;
-}
+int TControl::Width() const { return bounds_.width; }
+int TControl::Height() const { return bounds_.height; }
 
 void TControl::ChangeShowing(const std::function<void()>& change,
                              bool visibility) {
@@ -158,15 +149,15 @@ TLabel::TLabel(TWinControl* parent, const ControlProps& props)
       word_wrap_(props.word_wrap) {
   ApplyCommon(props);
   // Laid out once, with font and caption both set.
-  fit_ready_ = true;
-  Fit();
+  laid_out_ = true;
+  LayOut();
 }
 
 // Sets the text into lines (see text_layout.h), measured in the built-in
 // faces' own tables (face_metrics.h), so every backend and every browser
 // gets the same lines, and, with auto_size, takes their size: a wrapping
 // label keeps its width, any label takes the height of its lines.
-void TLabel::LayOut() const {
+void TLabel::LayOut() {
   const TFont& font = Font();
   const auto measure = [&](std::string_view s) {
     return platform::face_text_width(font, s);
@@ -176,8 +167,7 @@ void TLabel::LayOut() const {
       Text(), Width(), word_wrap_, line_.height, measure, measure);
   lines_ = set.lines;
   widths_ = set.widths;
-  if (auto_size_)
-    const_cast<TLabel*>(this)->SetBounds(Left(), Top(), set.width, set.height);
+  if (auto_size_) SetBounds(Left(), Top(), set.width, set.height);
   peer().LinesChanged();
 }
 
@@ -240,41 +230,14 @@ TControl* TWinControl::FindControl(const std::string& name) const {
   return nullptr;
 }
 
-void TWinControl::SettleContent(bool shown_only) const {
-  for (const auto& child : children_) {
-    const auto* win = dynamic_cast<const TWinControl*>(child.get());
-    if (shown_only && win && win->Width() == 0) continue;
-    child->Settle();
-    if (win) win->SettleContent(shown_only);
-  }
-}
-
-void TLabel::Settle() const {
-  if (!fit_pending_) return;
-  fit_pending_ = false;
-  LayOut();
-}
-
-// Lays the label out now if the pupil could see it, else when it settles:
-// before the window is first shown, or while its page is 0 wide.
-void TLabel::Fit() const {
-  if (!fit_ready_) return;
-  const TControl* top = this;
-  while (top->Parent()) top = top->Parent();
-  const auto* form = dynamic_cast<const TForm*>(top);
-  bool hidden = !form || !form->Showing();
-  for (const TWinControl* p = Parent(); p && !hidden; p = p->Parent())
-    hidden = p->Width() == 0;
-  fit_pending_ = hidden;
-  if (!hidden) LayOut();
-}
-
 void TLabel::SetText(const std::string& text) {
   TControl::SetText(text);
-  Fit();
+  if (laid_out_) LayOut();
 }
 
-void TLabel::FontChanged() { Fit(); }
+void TLabel::FontChanged() {
+  if (laid_out_) LayOut();
+}
 
 std::vector<const TWinControl*> platform::windowed_in_tab_order(
     const TWinControl& parent) {

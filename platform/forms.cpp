@@ -47,12 +47,10 @@ void TForm::Close() {
 bool TForm::Showing() const { return Window().Showing(); }
 
 // Placed first, so that what is made for the first frame is made at the
-// window's final scale; then what it shows is made and settled, and the
-// window shown.
+// window's final scale; then what it shows is made, and the window shown.
 void TForm::ShowCentered() {
   Window().Place(centered_);
   BuildShownContent();
-  SettleContent(/*shown_only=*/true);
   Window().Show();
 }
 

@@ -84,15 +84,14 @@ void TWinControl::Adopt(std::unique_ptr<TControl> child) {
 }
 
 // A frame that widens from 0 shows its page: once the window has started
-// making its parts, the frame and what it now shows get theirs, and its
-// labels set their lines, all before it is drawn.
+// making its parts, the frame and what it now shows get theirs, before it
+// is drawn.
 void TControl::PrepareWidth(int new_width) const {
   if (Width() != 0 || new_width <= 0) return;
   const auto* win = dynamic_cast<const TWinControl*>(this);
   if (!win) return;
   if (native_made_ || (parent_ && parent_->content_open_))
     win->BuildShownContent();
-  win->SettleContent();
 }
 
 const TControl* platform::made_sibling_after(const TControl& control,

@@ -42,11 +42,10 @@ class TSpeedButton : public TControl {
 };
 
 // A transparent text label. With auto_size it takes the size of its text;
-// with word_wrap too it keeps its width and takes the height of the lines.
-// Before the window is first shown, and on a page that is not shown (a
-// frame 0 wide), the lines are set only when the label settles: when the
-// page widens or the window is shown with the page, when its bounds are
-// read, or right after the window's first frame.
+// with word wrap too it keeps its width and takes the height of the lines.
+// Its lines are set as soon as its text or font changes, measured in the
+// built-in faces' own tables, so its size is exact whether or not its page
+// has been shown.
 class TLabel : public TControl {
  public:
   TLabel(TWinControl* parent, const ControlProps& props);
@@ -55,10 +54,9 @@ class TLabel : public TControl {
     return TAccessibleRole::Label;
   }
   void SetText(const std::string& text) override;
-  void Settle() const override;
 
   // The text as set into lines, each line's width as drawn, and one
-  // line's cell: what the backend draws (as last laid out).
+  // line's cell: what the backend draws.
   const std::vector<std::string>& Lines() const { return lines_; }
   const std::vector<double>& LineWidths() const { return widths_; }
   platform::LineMetrics LineCell() const { return line_; }
@@ -67,15 +65,13 @@ class TLabel : public TControl {
   void FontChanged() override;
 
  private:
-  void Fit() const;
-  void LayOut() const;
+  void LayOut();
   bool auto_size_;
   bool word_wrap_;
-  bool fit_ready_ = false;  // not before the constructor has set it all
-  mutable bool fit_pending_ = false;
-  mutable std::vector<std::string> lines_;
-  mutable std::vector<double> widths_;
-  mutable platform::LineMetrics line_{0, 0};
+  bool laid_out_ = false;  // not before the constructor has set it all
+  std::vector<std::string> lines_;
+  std::vector<double> widths_;
+  platform::LineMetrics line_{0, 0};
 };
 
 // A one-line entry field with a flat border. Typed characters go first to

@@ -34,12 +34,7 @@ bool FormWidget::event(QEvent* event) {
   if (event->type() == QEvent::Paint && !painted_) {
     painted_ = true;
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-          owner_->SettleContent();
-          decode_built_in_pictures();
-        },
-        Qt::QueuedConnection);
+        this, [] { decode_built_in_pictures(); }, Qt::QueuedConnection);
   }
   return QWidget::event(event);
 }

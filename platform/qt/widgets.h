@@ -20,9 +20,8 @@ namespace platform {
 
 // The top-level window. Its key handler runs only when the window itself
 // holds the focus; keys that a focused control ignores do not travel here.
-// Once its first frame is painted, the next turn of the event loop settles
-// every control (labels of the hidden pages set their lines) and decodes the
-// built-in pictures that no page has drawn yet. Tab walks every control of
+// Once its first frame is painted, the next turn of the event loop decodes
+// the built-in pictures that no page has drawn yet. Tab walks every control of
 // the window, the hidden pages' too, so moving the focus makes every widget
 // first.
 class FormWidget : public QWidget {

@@ -5,10 +5,10 @@
 // may change it or discard it (0), and only then lets the system's EDIT
 // type it, while the typing limit leaves room (counted in characters,
 // typing_limit.h); a paste (Ctrl+V, Shift+Insert, the menu) is cut to the
-// room. Keys typed into a control go
-// to that control alone. Keys that type nothing (Delete, arrows, Home/End,
-// Shift+Insert) reach the EDIT as they are. Both hand out the control's
-// accessible object (accessibility.cpp) for their client area.
+// room. Keys typed into a control go to that control alone. Keys that type
+// nothing (Delete, arrows, Home/End) reach the EDIT as they are. Both hand
+// out the control's accessible object (accessibility.cpp) for their client
+// area.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -108,7 +108,12 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return CallWindowProcW(g_edit_proc, hwnd, msg,
                            static_cast<WPARAM>(from_cp1251(key)), lp);
   }
-  if (owner && msg == WM_PASTE) {
+  // Every paste comes here: WM_PASTE from Ctrl+V and the menu, and
+  // Shift+Insert, which the system's EDIT pastes with by itself.
+  const bool shift_insert = msg == WM_KEYDOWN && wp == VK_INSERT &&
+                            (GetKeyState(VK_SHIFT) & 0x8000) &&
+                            !(GetKeyState(VK_CONTROL) & 0x8000);
+  if (owner && (msg == WM_PASTE || shift_insert)) {
     paste_fitting(hwnd, *owner);
     return 0;
   }

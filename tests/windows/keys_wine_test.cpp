@@ -138,6 +138,19 @@ TEST_F(KeysWine, CtrlVIsDiscardedShiftInsertPastesCutToTheLimit) {
   EXPECT_EQ(f().Edit1->Text(), "");
   press(VK_INSERT, {VK_SHIFT});
   EXPECT_EQ(f().Edit1->Text(), "98765");
+  // A character outside the Basic Multilingual Plane counts once against
+  // the limit, and a paste never cuts one in half.
+  f().Edit1->SetText("");
+  set_clipboard(
+      L"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+      L"\U0001F600");
+  press(VK_INSERT, {VK_SHIFT});
+  EXPECT_EQ(f().Edit1->Text(),
+            "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600");
+  f().Edit1->SetText("\U0001F600");
+  press(VK_END);
+  type("1234");
+  EXPECT_EQ(f().Edit1->Text(), "\U0001F6001234");
   // Text the program sets is never cut.
   f().Edit1->SetText("ошибка");
   EXPECT_EQ(f().Edit1->Text(), "ошибка");
