@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fields' side of the page (runtime.js makes the elements): the
+// The fields' side of the page (elements.js makes the elements): the
 // character a key types, and how text gets into an <input>. Every
 // character typed, composed or inserted, and whatever the browser puts in
 // by itself (undo and redo, autofill, a spelling fix, an insertion that

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calls the program's C++ side makes into the page (declared in
 // platform/web/page.h): each turns its arguments from the program's memory
-// into JavaScript values and hands them to the page's side (runtime.js).
+// into JavaScript values and hands them to the page's side (elements.js and the scripts after it).
 /* global mergeInto, LibraryManager, Lab, LabPlatform, UTF8ToString, allocateUTF8, HEAPF64,
    HEAP32 */
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the web backend as the C++ side calls it
-// (library.js, runtime.js): elements made, placed, shown, filled and read
+// (library.js, elements.js): elements made, placed, shown, filled and read
 // by number. Strings are UTF-8; colours are CSS colours ("#rrggbb").
 // Private to the web backend.
 #pragma once

@@ -1,31 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser side of the web backend, run before the program starts: the
-// page's elements for the window and its controls, the browser events that
-// reach them, and what the browser measures. The program decides; this file
-// only shows what it is told and hands the pupil's input back through the
-// program's exported calls (Module._lab_*). Each windowed control is the
+// The page's elements for the window and its controls, run before the
+// program starts (the first of the page's scripts after start.js: it makes
+// the Lab object the others add to). The program decides; this file only
+// shows what it is told: each element made in its place, and its bounds,
+// visibility, text, font, colours, a label's lines, a picture's pixels, a
+// shape's pen and the ARIA the program gives. Each windowed control is the
 // browser's own element (fields are <input>, buttons <button>), so editing,
 // caret, selection, clipboard, input methods, touch keyboards and screen
 // readers work as the browser makes them work; graphic controls are
-// elements of their own drawn from the program's settings.
+// elements of their own drawn from the program's settings. Also here:
+// clipping where "overflow: clip" is missing.
 //
-// The fields' typing is fields.js's; what is said to a screen reader
-// beside the elements' ARIA is reader.js's; the page's life around the program
-// (its start, the viewport and zoom, the window shown and ended, the
-// back/forward cache) is page_life.js's; what the page shows before the
-// program runs, or when it cannot, is start.js's. Here: the elements, the
-// controls' and the window's events, what the browser measures (with the
-// faces' own ascent and descent where it measures none), the window's
-// place and scale, and clipping where "overflow: clip" is missing.
+// Not here: the controls' clicks and presses (pointer.js), the window's
+// keys and its place at the fit scale (window.js), what the browser
+// measures (measure.js), the fields' typing (fields.js), what is said to a
+// screen reader beside the elements' ARIA (reader.js), the page's life
+// around the program (page_life.js), what the page shows before the
+// program runs (start.js).
 
-/* global Module, HEAPU32 */
+/* global HEAPU32 */
 
 var Lab = {
   elements: [],  // by the program's element number
   windowElement: null,
   // Per field: its text as last seen, and where a composition started.
   fields: new Map(),
-  measureContext: null,
 
   // Kinds, as the program numbers them.
   kinds: ['window', 'frame', 'button', 'speed', 'label', 'edit', 'image', 'shape'],
@@ -121,62 +120,6 @@ var Lab = {
       if (el.labId) return el.labId;
     }
     return 0;
-  },
-
-  // Controls' own events. A key typed into a control goes to it alone.
-  listen: function (el, kind, id) {
-    if (kind === 'button') {
-      el.addEventListener('click', function (e) {
-        e.preventDefault();
-        Module._lab_click(id);
-      });
-      el.addEventListener('keydown', function (e) {
-        if (e.key === 'Tab') return;  // the window walks the tab order
-        e.stopPropagation();
-        if (e.key === 'Enter') {  // Enter clicks, as Space does
-          e.preventDefault();
-          if (!e.repeat) Module._lab_click(id);
-        }
-      });
-    } else if (kind === 'speed') {
-      el.addEventListener('click', function (e) {
-        e.preventDefault();
-        Lab.click(id, e);
-      });
-    } else if (kind === 'edit') {
-      Lab.listenField(el, id);
-    }
-  },
-
-  // A click of a speed button or a picture (neither takes the focus): the
-  // program's click rule says whether the second click of a double click
-  // (an even count) clicks again (click_rule.h). A screen reader's click
-  // (count 0) is a click.
-  click: function (id, e) {
-    Module._lab_pointer_click(id, e.detail >= 2 && e.detail % 2 === 0 ? 1 : 0);
-  },
-
-  // The window itself: Tab walks the tab order wherever the focus is; other
-  // keys reach the window's handler only while the window has the focus.
-  listenWindow: function (el) {
-    el.addEventListener('keydown', function (e) {
-      if (e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey) {
-        e.preventDefault();
-        Module._lab_tab(Lab.idOf(document.activeElement), e.shiftKey ? 1 : 0);
-        return;
-      }
-      if (Lab.toggleKey(e)) return;
-      if (e.target !== el) return;
-      var code = Lab.charOf(e);
-      if (code === 0) return;
-      e.preventDefault();
-      Module._lab_window_key(code);
-    }, true);
-    el.addEventListener('dragover', function (e) { e.preventDefault(); });
-    el.addEventListener('drop', function (e) { e.preventDefault(); });
-    el.addEventListener('contextmenu', function (e) {
-      if (!(e.target instanceof HTMLInputElement)) e.preventDefault();
-    });
   },
 
   // Settings the program gives.
@@ -300,46 +243,6 @@ var Lab = {
     return Lab.idOf(document.activeElement);
   },
 
-  // What the browser measures, in the faces it was given.
-  context: function (font) {
-    if (!Lab.measureContext)
-      Lab.measureContext = document.createElement('canvas').getContext('2d');
-    Lab.measureContext.font = font;
-    return Lab.measureContext;
-  },
-
-  measure: function (font, text) {
-    return Lab.context(font).measureText(text).width;
-  },
-
-  // The font's ascent and descent in pixels: as the browser measures them,
-  // or, where it does not (Firefox before 116, Chrome before 87), from the
-  // face's own tables as the page carries them (its "lab-face-metrics", per
-  // em), rounded up to whole pixels as Firefox rounds its own.
-  fontMetrics: function (font) {
-    var m = Lab.context(font).measureText('Hg');
-    if (typeof m.fontBoundingBoxAscent === 'number' &&
-        typeof m.fontBoundingBoxDescent === 'number') {
-      return [m.fontBoundingBoxAscent, m.fontBoundingBoxDescent];
-    }
-    var size = parseFloat(/([\d.]+)px/.exec(font)[1]);
-    var face = Lab.faceMetrics()[/"Lab Serif"/.test(font) ? 'Lab Serif' : 'Lab Sans'];
-    return [Math.ceil(face[0] * size), Math.ceil(face[1] * size)];
-  },
-
-  faceMetrics: function () {
-    if (!Lab.faces) {
-      Lab.faces = {};
-      var meta = document.querySelector('meta[name="lab-face-metrics"]');
-      var rows = meta ? meta.content.split(';') : [];
-      for (var i = 0; i < rows.length; i++) {
-        var m = /^\s*(.*\S)\s+([\d.]+)\s+([\d.]+)\s*$/.exec(rows[i]);
-        if (m) Lab.faces[m[1]] = [Number(m[2]), Number(m[3])];
-      }
-    }
-    return Lab.faces;
-  },
-
   // Where the browser has no "overflow: clip", an element that clips its
   // content is "overflow: hidden", which the browser scrolls to show a
   // focused field or a found word: every such scroll is undone at once.
@@ -352,40 +255,4 @@ var Lab = {
       }
     }, true);
   },
-
-  // The window at its fit scale, its corner at whole pixels so pictures
-  // stay sharp.
-  place: function (scale, left, top) {
-    var s = Lab.windowElement.style;
-    s.transform = scale === 1 ? 'none' : 'scale(' + scale + ')';
-    s.left = left + 'px';
-    s.top = top + 'px';
-    Lab.windowElement.dataset.scale = String(scale);
-    // Smaller than drawn, pictures are averaged rather than dropping pixels,
-    // and one-pixel lines stay one screen pixel wide.
-    if (scale < 1) Lab.windowElement.dataset.scaled = '';
-    else delete Lab.windowElement.dataset.scaled;
-    // (Whole CSS pixels: a line of exactly one screen pixel at a fraction
-    // of a pixel's offset is dropped by Firefox.)
-    s.setProperty('--lab-line', scale < 1 ? Math.ceil(1 / scale) + 'px' : '1px');
-  },
 };
-
-// A click on a picture clicks it. One listener for the whole page, not one
-// per picture: screen readers call every element with a click listener of
-// its own "clickable", and of the pictures only the switch is (its role
-// says so).
-document.addEventListener('click', function (e) {
-  var image = e.target && e.target.closest ? e.target.closest('.lab-image') : null;
-  if (!image || !Lab.windowElement || !Lab.windowElement.contains(image)) return;
-  e.preventDefault();
-  Lab.click(image.labId, e);
-});
-
-// A press anywhere but on a field or a push button leaves the focus where
-// it is, as a click on a window's background or a picture does on Windows.
-document.addEventListener('mousedown', function (e) {
-  var t = e.target;
-  if (!(t instanceof HTMLInputElement) &&
-      !(t instanceof HTMLButtonElement && t.tabIndex >= 0)) e.preventDefault();
-});
