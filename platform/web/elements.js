@@ -26,15 +26,17 @@ var Lab = {
   // Per field: its text as last seen, and where a composition started.
   fields: new Map(),
 
-  // Kinds, as the program numbers them.
-  kinds: ['window', 'frame', 'button', 'speed', 'label', 'edit', 'image', 'shape'],
-  kindNames: ['TForm', 'TGroupBox', 'TButton', 'TSpeedButton', 'TLabel', 'TEdit',
-              'TImage', 'TShape'],
+  // The control class of each kind of element, as the program names the
+  // kinds (peers.cpp), for the element's data-kind.
+  kindNames: {window: 'TForm', frame: 'TGroupBox', button: 'TButton', speed: 'TSpeedButton',
+              label: 'TLabel', edit: 'TEdit', image: 'TImage', shape: 'TShape'},
 
+  // A new element of a kind the program names ("window", "frame", "button",
+  // "speed", "label", "edit", "image", "shape"), inside its parent's
+  // before the element `before` (0: last).
   make: function (id, parent, kind, before) {
-    var k = Lab.kinds[kind];
     var el;
-    if (k === 'window') {
+    if (kind === 'window') {
       el = document.createElement('div');
       el.id = 'lab-window';
       el.tabIndex = -1;
@@ -47,11 +49,67 @@ var Lab = {
       document.body.appendChild(el);
       Lab.makeSaid();
     } else {
-      if (k === 'button' || k === 'speed') {
+      el = Lab.controlElement(kind);
+      el.className = 'lab-' + kind;
+      Lab.listen(el, kind, id);
+      var host = Lab.elements[parent];
+      var next = before ? Lab.elements[before] : null;
+      if (next) host.insertBefore(el, next);
+      else host.appendChild(el);
+    }
+    el.dataset.kind = Lab.kindNames[kind];
+    switch (kind) {
+      case 'frame': {
+        // The frame's border and caption, then its content, clipped to it.
+        var border = document.createElement('div');
+        border.className = 'lab-frame-border';
+        border.setAttribute('aria-hidden', 'true');
+        var caption = document.createElement('span');
+        caption.className = 'lab-frame-caption';
+        caption.setAttribute('aria-hidden', 'true');
+        el.appendChild(border);
+        el.appendChild(caption);
+        el.labBorder = border;
+        el.labCaption = caption;
+        break;
+      }
+      case 'label': {
+        var lines = document.createElement('div');
+        lines.setAttribute('aria-hidden', 'true');
+        var spoken = document.createElement('span');
+        spoken.className = 'lab-spoken';
+        el.appendChild(lines);
+        el.appendChild(spoken);
+        el.labLines = lines;
+        el.labSpoken = spoken;
+        break;
+      }
+      case 'image': {
+        var canvas = document.createElement('canvas');
+        canvas.setAttribute('aria-hidden', 'true');
+        canvas.width = 0;
+        canvas.height = 0;
+        el.appendChild(canvas);
+        el.labCanvas = canvas;
+        break;
+      }
+    }
+    el.labId = id;
+    Lab.elements[id] = el;
+  },
+
+  // A control's own element: the browser's button or text field where the
+  // control is one, a <div> drawn from its settings where not.
+  controlElement: function (kind) {
+    var el;
+    switch (kind) {
+      case 'button':
+      case 'speed':
         el = document.createElement('button');
         el.type = 'button';
-        if (k === 'speed') el.tabIndex = -1;
-      } else if (k === 'edit') {
+        if (kind === 'speed') el.tabIndex = -1;
+        return el;
+      case 'edit':
         el = document.createElement('input');
         el.type = 'text';
         el.setAttribute('inputmode', 'decimal');
@@ -60,48 +118,10 @@ var Lab = {
         el.setAttribute('autocapitalize', 'off');
         el.spellcheck = false;
         Lab.fields.set(el, {text: '', composing: null});
-      } else {
-        el = document.createElement('div');
-      }
-      el.className = 'lab-' + k;
-      Lab.listen(el, k, id);
-      var host = Lab.elements[parent];
-      var next = before ? Lab.elements[before] : null;
-      if (next) host.insertBefore(el, next);
-      else host.appendChild(el);
+        return el;
+      default:
+        return document.createElement('div');
     }
-    el.dataset.kind = Lab.kindNames[kind];
-    if (k === 'frame') {
-      // The frame's border and caption, then its content, clipped to it.
-      var border = document.createElement('div');
-      border.className = 'lab-frame-border';
-      border.setAttribute('aria-hidden', 'true');
-      var caption = document.createElement('span');
-      caption.className = 'lab-frame-caption';
-      caption.setAttribute('aria-hidden', 'true');
-      el.appendChild(border);
-      el.appendChild(caption);
-      el.labBorder = border;
-      el.labCaption = caption;
-    } else if (k === 'label') {
-      var lines = document.createElement('div');
-      lines.setAttribute('aria-hidden', 'true');
-      var spoken = document.createElement('span');
-      spoken.className = 'lab-spoken';
-      el.appendChild(lines);
-      el.appendChild(spoken);
-      el.labLines = lines;
-      el.labSpoken = spoken;
-    } else if (k === 'image') {
-      var canvas = document.createElement('canvas');
-      canvas.setAttribute('aria-hidden', 'true');
-      canvas.width = 0;
-      canvas.height = 0;
-      el.appendChild(canvas);
-      el.labCanvas = canvas;
-    }
-    el.labId = id;
-    Lab.elements[id] = el;
   },
 
   remove: function (id) {

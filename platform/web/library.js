@@ -7,7 +7,7 @@
 
 mergeInto(LibraryManager.library, {
   lab_page_make: function (id, parent, kind, before) {
-    Lab.make(id, parent, kind, before);
+    Lab.make(id, parent, UTF8ToString(kind), before);
   },
   lab_page_remove: function (id) { Lab.remove(id); },
   lab_page_bounds: function (id, l, t, w, h) { Lab.bounds(id, l, t, w, h); },

@@ -12,26 +12,30 @@
 Object.assign(Lab, {
   // Controls' own events. A key typed into a control goes to it alone.
   listen: function (el, kind, id) {
-    if (kind === 'button') {
-      el.addEventListener('click', function (e) {
-        e.preventDefault();
-        Module._lab_click(id);
-      });
-      el.addEventListener('keydown', function (e) {
-        if (e.key === 'Tab') return;  // the window walks the tab order
-        e.stopPropagation();
-        if (e.key === 'Enter') {  // Enter clicks, as Space does
+    switch (kind) {
+      case 'button':
+        el.addEventListener('click', function (e) {
           e.preventDefault();
-          if (!e.repeat) Module._lab_click(id);
-        }
-      });
-    } else if (kind === 'speed') {
-      el.addEventListener('click', function (e) {
-        e.preventDefault();
-        Lab.click(id, e);
-      });
-    } else if (kind === 'edit') {
-      Lab.listenField(el, id);
+          Module._lab_click(id);
+        });
+        el.addEventListener('keydown', function (e) {
+          if (e.key === 'Tab') return;  // the window walks the tab order
+          e.stopPropagation();
+          if (e.key === 'Enter') {  // Enter clicks, as Space does
+            e.preventDefault();
+            if (!e.repeat) Module._lab_click(id);
+          }
+        });
+        break;
+      case 'speed':
+        el.addEventListener('click', function (e) {
+          e.preventDefault();
+          Lab.click(id, e);
+        });
+        break;
+      case 'edit':
+        Lab.listenField(el, id);
+        break;
     }
   },
 
