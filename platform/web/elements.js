@@ -23,7 +23,14 @@
 var Lab = {
   elements: [],  // by the program's element number
   windowElement: null,
-  // Per field: its text as last seen, and where a composition started.
+  // Per element, what the page keeps of it: {id, the program's number;
+  // a frame's border and caption, a label's lines and spoken text, an
+  // image's canvas}. Kept beside the elements, not on them, and gone with
+  // an element the page no longer holds.
+  records: new WeakMap(),
+  // Per field: its text as last seen, and where a composition started. A
+  // Map, as the page walks every field when it is hidden and shown again
+  // (page_life.js); a field leaves it as its element goes.
   fields: new Map(),
 
   // The control class of each kind of element, as the program names the
@@ -58,6 +65,7 @@ var Lab = {
       else host.appendChild(el);
     }
     el.dataset.kind = Lab.kindNames[kind];
+    var record = {id: id};
     switch (kind) {
       case 'frame': {
         // The frame's border and caption, then its content, clipped to it.
@@ -69,8 +77,8 @@ var Lab = {
         caption.setAttribute('aria-hidden', 'true');
         el.appendChild(border);
         el.appendChild(caption);
-        el.labBorder = border;
-        el.labCaption = caption;
+        record.border = border;
+        record.caption = caption;
         break;
       }
       case 'label': {
@@ -80,8 +88,8 @@ var Lab = {
         spoken.className = 'lab-spoken';
         el.appendChild(lines);
         el.appendChild(spoken);
-        el.labLines = lines;
-        el.labSpoken = spoken;
+        record.lines = lines;
+        record.spoken = spoken;
         break;
       }
       case 'image': {
@@ -90,11 +98,11 @@ var Lab = {
         canvas.width = 0;
         canvas.height = 0;
         el.appendChild(canvas);
-        el.labCanvas = canvas;
+        record.canvas = canvas;
         break;
       }
     }
-    el.labId = id;
+    Lab.records.set(el, record);
     Lab.elements[id] = el;
   },
 
@@ -133,11 +141,17 @@ var Lab = {
     if (el === Lab.windowElement) Lab.windowElement = null;
   },
 
+  // What the page keeps of the element with this number.
+  recordOf: function (id) {
+    return Lab.records.get(Lab.elements[id]);
+  },
+
   // The program's number of an element, or of the nearest element around
   // it that is a control's; 0 for none.
   idOf: function (el) {
     for (; el; el = el.parentNode) {
-      if (el.labId) return el.labId;
+      var record = Lab.records.get(el);
+      if (record) return record.id;
     }
     return 0;
   },
@@ -167,14 +181,15 @@ var Lab = {
 
   text: function (id, text) {
     var el = Lab.elements[id];
-    if (el.labCaption) {
-      el.labCaption.textContent = text;
-      el.labCaption.style.display = text ? '' : 'none';
+    var record = Lab.records.get(el);
+    if (record.caption) {
+      record.caption.textContent = text;
+      record.caption.style.display = text ? '' : 'none';
     } else if (el instanceof HTMLInputElement) {
       Lab.setValue(el, text, text.length, text.length);
     } else if (el === Lab.windowElement) {
       document.title = text;
-    } else if (!el.labLines) {
+    } else if (!record.lines) {
       el.textContent = text;
     }
   },
@@ -187,10 +202,11 @@ var Lab = {
   // colour behind the caption.
   frameCaption: function (id, lineY, captionHeight, background) {
     var el = Lab.elements[id];
-    el.labBorder.style.top = lineY + 'px';
-    el.labCaption.style.height = captionHeight + 'px';
-    el.labCaption.style.lineHeight = captionHeight + 'px';
-    el.labCaption.style.background = background;
+    var record = Lab.records.get(el);
+    record.border.style.top = lineY + 'px';
+    record.caption.style.height = captionHeight + 'px';
+    record.caption.style.lineHeight = captionHeight + 'px';
+    record.caption.style.background = background;
     el.style.background = background;
   },
 
@@ -201,16 +217,15 @@ var Lab = {
   // A label's lines: each at its own top, its baseline on the line's
   // ascent; a line that fits only through the wrap allowance is condensed.
   clearLines: function (id) {
-    Lab.elements[id].labLines.textContent = '';
+    Lab.recordOf(id).lines.textContent = '';
   },
 
   // What a screen reader reads of a label: its text as one line.
   spoken: function (id, text) {
-    Lab.elements[id].labSpoken.textContent = text;
+    Lab.recordOf(id).spoken.textContent = text;
   },
 
   addLine: function (id, text, top, height, squeeze) {
-    var el = Lab.elements[id];
     var line = document.createElement('div');
     line.className = 'lab-line';
     line.textContent = text;
@@ -218,13 +233,13 @@ var Lab = {
     line.style.lineHeight = height + 'px';
     line.style.height = height + 'px';
     if (squeeze < 1) line.style.transform = 'scaleX(' + squeeze + ')';
-    el.labLines.appendChild(line);
+    Lab.recordOf(id).lines.appendChild(line);
   },
 
   // A picture's pixels (0xAARRGGBB words) shown unscaled at the image's
   // top-left corner, clipped to the image.
   picture: function (id, pixels, width, height) {
-    var canvas = Lab.elements[id].labCanvas;
+    var canvas = Lab.recordOf(id).canvas;
     canvas.width = width;
     canvas.height = height;
     canvas.style.width = width + 'px';

@@ -57,7 +57,7 @@ document.addEventListener('click', function (e) {
   var image = e.target && e.target.closest ? e.target.closest('.lab-image') : null;
   if (!image || !Lab.windowElement || !Lab.windowElement.contains(image)) return;
   e.preventDefault();
-  Lab.click(image.labId, e);
+  Lab.click(Lab.records.get(image).id, e);
 });
 
 // A press anywhere but on a field or a push button leaves the focus where
