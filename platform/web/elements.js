@@ -8,8 +8,10 @@
 // browser's own element (fields are <input>, buttons <button>), so editing,
 // caret, selection, clipboard, input methods, touch keyboards and screen
 // readers work as the browser makes them work; graphic controls are
-// elements of their own drawn from the program's settings. Also here:
-// clipping where "overflow: clip" is missing.
+// elements of their own drawn from the program's settings. What the page
+// keeps of an element (its number, its inner parts) is kept beside it
+// (Lab.records), never on the element itself. Also here: clipping where
+// "overflow: clip" is missing.
 //
 // Not here: the controls' clicks and presses (pointer.js), the window's
 // keys and its place at the fit scale (window.js), what the browser
