@@ -74,7 +74,7 @@ void show_accessible(const TControl& control) {
     set_attribute(id, "aria-checked",
                   control.AccessibleChecked() ? "true" : "false");
     // Focusable, as readers look for check boxes among what can take the
-    // focus, but out of the tab order (runtime.js gives it its keys).
+    // focus, but out of the tab order (reader.js gives it its keys).
     set_attribute(id, "tabindex", "-1");
   }
 }

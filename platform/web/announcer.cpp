@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The layer's announcements in the page: each message goes to the page's
-// polite live region (runtime.js, Lab.announce), which a screen reader in
+// polite live region (reader.js, Lab.announce), which a screen reader in
 // the browser speaks by itself. A page cannot tell whether a reader is
 // there, so every click's message is worked out. What is said, and when,
 // is decided in platform/announcement.cpp.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fields' side of the page (runtime.js makes the elements): the
+// The fields' side of the page (elements.js makes the elements): the
 // character a key types, and how text gets into an <input>. Every
 // character typed, composed or inserted, and whatever the browser puts in
 // by itself (undo and redo, autofill, a spelling fix, an insertion that
@@ -11,7 +11,7 @@
 // walk reaches has its whole text selected (the walk is the program's,
 // input.cpp).
 
-/* global Module, Lab, allocateUTF8, UTF8ToString */
+/* global Module, Lab, stringToNewUTF8, UTF8ToString */
 
 Object.assign(Lab, {
   // The character a key types, as the old library's key events gave them:
@@ -122,9 +122,10 @@ Object.assign(Lab, {
     return el.value.slice(0, el.selectionStart) + el.value.slice(el.selectionEnd);
   },
 
-  // Calls into the program with a text, as UTF-8 in its memory.
+  // Calls into the program with a text, as UTF-8 in its memory. (The
+  // emscripten helpers used here are kept by library.js's lab_page_script_helpers.)
   withText: function (text, use) {
-    var at = allocateUTF8(text);
+    var at = stringToNewUTF8(text);
     try { return use(at); } finally { Module._free(at); }
   },
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pupil's input as the page hands it over (runtime.js), in the old
-// control library's terms: a click on a control clicks it; a character for
-// a field goes, in Windows-1251, to the field's OnKeyPress, which may
-// change or discard it, and comes back for the page to type under the
-// field's limit; a character typed while the window itself has the focus
-// goes to the window's OnKeyPress; Tab and Shift+Tab walk the window's tab
-// order, selecting the whole text of a field they reach. One path each:
+// The pupil's input as the page hands it over (pointer.js, window.js,
+// fields.js), in the old control library's terms: a click on a control
+// clicks it; a character for a field goes, in Windows-1251, to the field's
+// OnKeyPress, which may change or discard it, and comes back for the page
+// to type under the field's limit; a character typed while the window
+// itself has the focus goes to the window's OnKeyPress; Tab and Shift+Tab
+// walk the window's tab order, selecting the whole text of a field they
+// reach. One path each:
 // a key and a click that do the same run the same code. Closing the page
 // closes the window as its close box would.
 #include <emscripten/emscripten.h>

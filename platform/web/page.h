@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the web backend as the C++ side calls it
-// (library.js, runtime.js): elements made, placed, shown, filled and read
+// (library.js, elements.js): elements made, placed, shown, filled and read
 // by number. Strings are UTF-8; colours are CSS colours ("#rrggbb").
 // Private to the web backend.
 #pragma once
@@ -9,8 +9,9 @@
 
 extern "C" {
 // A new element inside its parent's, before the element `before` (0: last),
-// of a kind numbered as platform::PeerKind numbers it.
-void lab_page_make(int id, int parent, int kind, int before);
+// of a kind by the page's name for it ("window", "frame", "button", "speed",
+// "label", "edit", "image", "shape"; peers.cpp).
+void lab_page_make(int id, int parent, const char* kind, int before);
 void lab_page_remove(int id);
 void lab_page_bounds(int id, int left, int top, int width, int height);
 void lab_page_visible(int id, int on);
@@ -48,8 +49,8 @@ void lab_page_after_frame();
 void lab_page_built();
 void lab_page_ended();
 // The pupil's work, for a learning platform the page may be inside.
-void lab_page_judged(const char* id, const char* response,
-                     const char* expected, int correct);
+void lab_page_judged(const char* id, const char* response, const char* expected,
+                     int correct);
 void lab_page_scored(int right, int out_of, int passed);
 // A message for a screen reader, said politely (the page's live region).
 void lab_page_announce(const char* text);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The life of the page around the program (runtime.js makes the elements,
+// The life of the page around the program (elements.js makes the elements,
 // start.js shows what comes before): the program's WebAssembly started
 // once compiled and the faces loaded, the page's scripts then held to
 // their own hashes; the viewport and the user's zoom reported for the

@@ -25,16 +25,29 @@
 namespace platform {
 namespace {
 
-// The page numbers the kinds of element as the layer does (runtime.js,
-// Lab.kinds).
-static_assert(static_cast<int>(PeerKind::Window) == 0 &&
-              static_cast<int>(PeerKind::Frame) == 1 &&
-              static_cast<int>(PeerKind::Button) == 2 &&
-              static_cast<int>(PeerKind::SpeedButton) == 3 &&
-              static_cast<int>(PeerKind::Label) == 4 &&
-              static_cast<int>(PeerKind::Edit) == 5 &&
-              static_cast<int>(PeerKind::Image) == 6 &&
-              static_cast<int>(PeerKind::Shape) == 7);
+// The page's name for each kind of element (elements.js, Lab.make): the
+// page goes by these names, not by the layer's numbering of the kinds.
+const char* page_kind(PeerKind kind) {
+  switch (kind) {
+    case PeerKind::Window:
+      return "window";
+    case PeerKind::Frame:
+      return "frame";
+    case PeerKind::Button:
+      return "button";
+    case PeerKind::SpeedButton:
+      return "speed";
+    case PeerKind::Label:
+      return "label";
+    case PeerKind::Edit:
+      return "edit";
+    case PeerKind::Image:
+      return "image";
+    case PeerKind::Shape:
+      return "shape";
+  }
+  return "";
+}
 
 std::unordered_map<int, TControl*>& bound() {
   static std::unordered_map<int, TControl*> map;
@@ -233,8 +246,7 @@ void make_element(const TControl& control) {
   p.made = true;
   const TWinControl* parent = control.Parent();
   lab_page_make(p.number, parent ? element_of(*parent).number : 0,
-                static_cast<int>(p.kind),
-                parent ? next_made_sibling(control) : 0);
+                page_kind(p.kind), parent ? next_made_sibling(control) : 0);
   show_settings(control);
 }
 

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The layer's web backend: each control an element of the page, the
 # browser's events, ARIA. The only sources that call into the browser;
-# runtime.js, fields.js, page_life.js and reader.js are the page's side
-# (start.js runs before them all) and library.js the calls between the two.
+# the scripts before library.js are the page's side, one job each and in
+# the order they run (elements.js makes the Lab object the others add to;
+# start.js runs before them all), and library.js the calls between the two.
 set(PLATFORM_WEB_SOURCES
   platform/web/page.h
   platform/web/peer.h
@@ -18,7 +19,10 @@ set(PLATFORM_WEB_SOURCES
   platform/web/announcer.cpp
 )
 set(PLATFORM_WEB_SCRIPTS
-  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/runtime.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/elements.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/pointer.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/window.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/measure.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/fields.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page_life.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/reader.js
@@ -33,3 +37,7 @@ set(PLATFORM_WEB_START ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/start.js)
 set(PLATFORM_WEB_EXPORTS _main _malloc _free _lab_click _lab_key_press
   _lab_pointer_click _lab_typing_room _lab_fitting_paste
   _lab_window_key _lab_tab _lab_page_closing _lab_viewport_changed _lab_frame_drawn)
+# The emscripten helpers the page's scripts before the program call: the
+# entry of library.js that names them (its __deps), kept although no call
+# of the program's needs it.
+set(PLATFORM_WEB_SCRIPT_HELPERS lab_page_script_helpers)
