@@ -60,10 +60,6 @@ mergeInto(LibraryManager.library, {
   lab_page_focus: function (id) { Lab.focus(id); },
   lab_page_select_all: function (id) { Lab.selectAll(id); },
   lab_page_focused: function () { return Lab.focused(); },
-  lab_page_measure__deps: labReadsText,
-  lab_page_measure: function (font, text) {
-    return Lab.measure(UTF8ToString(font), UTF8ToString(text));
-  },
   lab_page_font_metrics__deps: labReadsText,
   lab_page_font_metrics: function (font, out) {
     var m = Lab.fontMetrics(UTF8ToString(font));

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the browser measures for the program's layout (platform/web/fonts.cpp):
-// a text's width in a font, and the font's ascent and descent, with the
-// faces' own figures (the page's "lab-face-metrics") where the browser
-// measures none. It measures on a canvas of its own, never on the page's
-// elements, and lays nothing out itself.
+// What the browser measures for drawing a label's lines (peers.cpp): the
+// font's ascent and descent as the browser draws the face, with the faces'
+// own figures (the page's "lab-face-metrics") where the browser measures
+// none, so each line's glyphs sit on the baseline the program set. It
+// measures on a canvas of its own, never on the page's elements, and lays
+// nothing out: the program sets the lines from the faces' own tables.
 
 /* global Lab */
 
@@ -15,10 +16,6 @@ Object.assign(Lab, {
       Lab.measureContext = document.createElement('canvas').getContext('2d');
     Lab.measureContext.font = font;
     return Lab.measureContext;
-  },
-
-  measure: function (font, text) {
-    return Lab.context(font).measureText(text).width;
   },
 
   // The font's ascent and descent in pixels: as the browser measures them,

@@ -33,7 +33,6 @@ void lab_page_focus(int id);
 // The whole text of a field selected.
 void lab_page_select_all(int id);
 int lab_page_focused();
-double lab_page_measure(const char* font, const char* text);
 void lab_page_font_metrics(const char* font, double* ascent_descent);
 void lab_page_viewport(int* width_height);
 // How far the user has zoomed the page since it opened (1: not at all).
