@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include "platform/backend/lifecycle.h"
 #include "platform/forms.h"
 #include "platform/qt/peer.h"
 
@@ -13,7 +14,7 @@ ShownWindow::ShownWindow() {
   // size the offscreen platform's screen has.
   platform::set_screen_size_override(std::pair{1600, 900});
   Application.CreateForm(mainForm);
-  mainForm->ShowCentered();
+  platform::Lifecycle::show(*mainForm);
   QWidget* window = platform::widget_of(*mainForm);
   (void)QTest::qWaitForWindowExposed(window);
   window->repaint();

@@ -51,6 +51,7 @@ enum class TAccessibleRole {
 namespace platform {
 class Peer;
 enum class PeerKind;
+struct Lifecycle;
 
 // A control's rectangle in its parent's client coordinates.
 struct Bounds {
@@ -158,17 +159,15 @@ class TControl : public TObject {
 
   TNotifyEvent OnClick;
 
+ protected:
+  friend struct platform::Lifecycle;
   platform::Peer& peer() const { return *peer_; }
-  // The bounds as held (for the control's peer).
-  const platform::Bounds& HeldBounds() const { return bounds_; }
-
   // Whether the toolkit's part of the peer (its widget or window) exists.
   bool HasNativePeer() const { return native_made_; }
   // Makes it now if it does not exist yet, its parents' first (see
   // platform/peer_rule.cpp).
   void EnsureNativePeer() const;
 
- protected:
   // Takes the definition's settings; the backend makes the control's peer
   // of `kind`, whose toolkit part comes later (see platform/peer_rule.cpp).
   TControl(TWinControl* parent, const ControlProps& props,
@@ -205,6 +204,8 @@ class TControl : public TObject {
   TAccessibleRole accessible_role_ = TAccessibleRole::Auto;
   bool accessible_checked_ = false;
   std::unique_ptr<platform::Peer> peer_;
+  // Making the toolkit's part changes nothing a reader of the control
+  // sees, so it is done from const members (the rule reads and builds).
   mutable bool native_made_ = false;
 };
 
@@ -234,6 +235,9 @@ class TWinControl : public TControl {
   bool Focused() const;
   void SetFocus();
 
+ protected:
+  using TControl::TControl;
+  friend struct platform::Lifecycle;
   // Makes the toolkit's part of the peers (see platform/peer_rule.cpp),
   // this control's own first: of its children; of everything inside it
   // that the pupil could see, frames 0 wide and their content left for
@@ -241,9 +245,6 @@ class TWinControl : public TControl {
   void BuildChildren() const;
   void BuildShownContent() const;
   void BuildAllContent() const;
-
- protected:
-  using TControl::TControl;
 
  private:
   friend class TControl;

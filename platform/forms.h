@@ -26,7 +26,8 @@
 
 namespace platform {
 class WindowPeer;
-}
+struct Lifecycle;
+}  // namespace platform
 
 struct FormProps {
   std::string caption;
@@ -82,12 +83,13 @@ class TForm : public TWinControl {
   TNotifyEvent OnDestroy;
   TKeyPressEvent OnKeyPress;
 
+ private:
+  friend class TApplication;
+  friend struct platform::Lifecycle;
   // Run by the application object.
   void DoCreate();
   void DoDestroy();
   void ShowCentered();
-
- private:
   bool centered_;
   const char* icon_;
   bool destroyed_ = false;

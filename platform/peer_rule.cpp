@@ -17,6 +17,7 @@
 // accessible tree are as if all had been made at the start; until then the
 // settings live in the layer objects, so reading a control is exact at any
 // time. This file makes nothing itself: each control's peer does (Make).
+#include "platform/backend/lifecycle.h"
 #include "platform/backend/peer.h"
 #include "platform/control.h"
 
@@ -100,7 +101,7 @@ const TControl* platform::made_sibling_after(const TControl& control,
   for (const auto& sibling : control.Parent()->Controls()) {
     if (sibling.get() == &control) {
       past = true;
-    } else if (past && sibling->HasNativePeer() &&
+    } else if (past && Lifecycle::made(*sibling) &&
                (!same_layer || sibling->IsWindowed() == control.IsWindowed())) {
       return sibling.get();
     }

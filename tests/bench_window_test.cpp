@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "bench/readings.h"
+#include "platform/backend/lifecycle.h"
 #include "platform/picture.h"
 #include "platform/work_report.h"
 #include "tests/bench_fixture.h"
@@ -410,7 +411,7 @@ TEST_F(BenchWindowTest, TaskPageClickedAtOnceShowsTheWholeBench) {
         Click(f.Btn_exp1);
       },
       Qt::QueuedConnection);
-  f.ShowCentered();
+  platform::Lifecycle::show(f);
   ASSERT_TRUE(QTest::qWaitFor([&] { return pending_at_click >= 0; }));
   EXPECT_GT(pending_at_click, 0) << "the click came after the decoding";
   ASSERT_EQ(f.GB2->Width(), page_width);
@@ -498,7 +499,7 @@ TEST_F(BenchWindowTest, ChecksReportEachFieldAsTypedThenTheScore) {
   Click(f.Btn_prov);  // the bench started again, nothing typed
 
   const std::pair<const char*, const char*> kCells[] = {
-      {"I1", "1,6"},  {"I2", "0,4"},   {"I", "2"},  {"U", "5"},
+      {"I1", "1,6"},   {"I2", "0,4"},  {"I", "2"},  {"U", "5"},
       {"R1", "3,125"}, {"R2", "12,5"}, {"R", "2,5"}};
   auto cell = [](const std::pair<const char*, const char*>& c,
                  const std::string& typed, const char* verdict) {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/backend/lifecycle.h"
 #include "platform/click_rule.h"
 #include "platform/forms.h"
 #include "platform/std_controls.h"
@@ -86,20 +87,20 @@ TEST(ClickRule, ButtonsCountEveryClickPicturesTakeADoubleClickAsOne) {
 TEST(LateControls, AFrameMadeWhileShowingGetsItsContent) {
   TForm form(
       FormProps{.caption = "w", .client_width = 300, .client_height = 200});
-  form.ShowCentered();
+  platform::Lifecycle::show(form);
   ASSERT_TRUE(form.Showing());
   auto* frame = form.Add<TGroupBox>(
       ControlProps{.name = "GB", .width = 100, .height = 80});
   auto* label = frame->Add<TLabel>(ControlProps{.name = "L", .caption = "x"});
-  EXPECT_TRUE(frame->HasNativePeer());
-  EXPECT_TRUE(label->HasNativePeer());
+  EXPECT_TRUE(platform::Lifecycle::made(*frame));
+  EXPECT_TRUE(platform::Lifecycle::made(*label));
   // One 0 wide waits with its content until it widens.
   auto* hidden = form.Add<TGroupBox>(ControlProps{.name = "GB0", .height = 80});
   auto* inside =
       hidden->Add<TLabel>(ControlProps{.name = "L0", .caption = "y"});
-  EXPECT_FALSE(inside->HasNativePeer());
+  EXPECT_FALSE(platform::Lifecycle::made(*inside));
   hidden->SetWidth(100);
-  EXPECT_TRUE(inside->HasNativePeer());
+  EXPECT_TRUE(platform::Lifecycle::made(*inside));
 }
 
 }  // namespace

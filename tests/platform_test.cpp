@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "platform/backend/lifecycle.h"
 #include "platform/forms.h"
 #include "platform/picture.h"
 #include "platform/qt/peer.h"
@@ -139,7 +140,7 @@ class LayerWindow : public ::testing::Test {
                                  .caption = "press"});
     button->OnClick = [this](TObject*) { ++clicks; };
     form->OnKeyPress = [this](TObject*, char& key) { form_keys += key; };
-    form->ShowCentered();
+    platform::Lifecycle::show(*form);
     window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
   }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "platform/backend/lifecycle.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/window_follow.h"
 #include "tests/support/display_request.h"
@@ -189,7 +190,8 @@ Reading Shown(const TControl& c) {
 std::size_t WithWidgets(const TWinControl& page) {
   std::size_t made = 0;
   for (const auto& c : page.Controls())
-    made += c->HasNativePeer() && platform::native_widget(*c) ? 1 : 0;
+    made +=
+        platform::Lifecycle::made(*c) && platform::native_widget(*c) ? 1 : 0;
   return made;
 }
 
@@ -201,7 +203,7 @@ TEST_F(WindowTest,
   platform::set_screen_size_override(std::pair{1920, 1080});
   Application.CreateForm(mainForm);
   TmainForm& f = form();
-  f.ShowCentered();
+  platform::Lifecycle::show(f);
   for (const auto& c : f.Controls())
     EXPECT_EQ(platform::native_widget(*c) != nullptr, c->Width() > 0)
         << c->Name() << ": the bar and the title page only";
@@ -233,7 +235,7 @@ TEST_F(WindowTest, TabEntersTheFieldsOfAPageNotShownYet) {
   platform::set_screen_size_override(std::pair{1920, 1080});
   Application.CreateForm(mainForm);
   TmainForm& f = form();
-  f.ShowCentered();
+  platform::Lifecycle::show(f);
   QWidget* w = platform::native_widget(f);
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));

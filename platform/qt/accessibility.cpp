@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/accessibility.h"
+#include "platform/backend/lifecycle.h"
 #include "platform/control.h"
 #include "platform/qt/peer.h"
 
@@ -202,7 +203,7 @@ class ControlAccessible : public QAccessibleWidget {
   // if they were not yet.
   std::vector<QWidget*> tree_children() const {
     if (const auto* parent = dynamic_cast<const TWinControl*>(control()))
-      parent->BuildChildren();
+      Lifecycle::build_children(*parent);
     std::vector<QWidget*> out;
     for (QObject* o : widget()->children()) {
       auto* w = qobject_cast<QWidget*>(o);

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+#include "platform/backend/lifecycle.h"
 #include "platform/ext_controls.h"
 #include "platform/forms.h"
 #include "platform/qt/accessibility.h"
@@ -52,7 +53,8 @@ const TControl* lowest_made_above(const TControl& control) {
     return next;
   if (control.IsWindowed()) return nullptr;
   for (const auto& sibling : control.Parent()->Controls())
-    if (sibling->IsWindowed() && sibling->HasNativePeer()) return sibling.get();
+    if (sibling->IsWindowed() && platform::Lifecycle::made(*sibling))
+      return sibling.get();
   return nullptr;
 }
 
@@ -62,7 +64,7 @@ const TControl* lowest_made_above(const TControl& control) {
 void adopt_widget(const TControl& control, QWidget* w) {
   w->setObjectName(QString::fromStdString(control.Name()));
   platform::accessible_control_created(const_cast<TControl&>(control));
-  const platform::Bounds& b = control.HeldBounds();
+  const platform::Bounds& b = platform::Lifecycle::held_bounds(control);
   w->setGeometry(b.left, b.top, b.width, b.height);
   platform::push_font(w, control.Font());
   push_cursor(w, control.Cursor());
@@ -134,7 +136,7 @@ void ControlPeer::Make() {
 }
 
 void ControlPeer::BoundsChanged() {
-  const Bounds& b = control_.HeldBounds();
+  const Bounds& b = Lifecycle::held_bounds(control_);
   if (QWidget* w = widget()) w->setGeometry(b.left, b.top, b.width, b.height);
 }
 

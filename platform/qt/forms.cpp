@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/lifecycle.h"
 #include "platform/display_settings.h"
 #include "platform/picture.h"
 #include "platform/qt/accessibility.h"
@@ -64,7 +65,7 @@ void name_top_window(QWidget* top) {
 // Registered after the first display request, so what that request set up
 // is still there when this runs.
 void destroy_main_form_at_exit() {
-  if (TForm* form = Application.MainForm()) form->DoDestroy();
+  if (TForm* form = Application.MainForm()) platform::Lifecycle::destroy(*form);
 }
 
 }  // namespace
@@ -129,7 +130,7 @@ void FormPeer::TakeFocus() { widget()->setFocus(Qt::OtherFocusReason); }
 
 void FormPeer::Place(bool centred) {
   follower_ = new WindowFollower(
-      widget(), centred, [this] { form_.BuildAllContent(); },
+      widget(), centred, [this] { Lifecycle::build_all(form_); },
       [](QWidget* top) { name_top_window(top); },
       [](QRect& all, QRect& free) {
         XScreenArea a;

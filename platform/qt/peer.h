@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backend/lifecycle.h"
 #include "platform/backend/peer.h"
 #include "platform/control.h"
 #include "platform/cp1251.h"
@@ -96,16 +97,16 @@ class FormPeer : public WindowPeer, public WidgetHolder {
 // made with it. The layer itself uses this one.
 inline QWidget* native_widget(const TControl& control) {
   if (!control.Parent())
-    return static_cast<const FormPeer&>(control.peer()).widget();
-  return static_cast<const ControlPeer&>(control.peer()).widget();
+    return static_cast<const FormPeer&>(Lifecycle::peer(control)).widget();
+  return static_cast<const ControlPeer&>(Lifecycle::peer(control)).widget();
 }
 // The control's widget, made now if it is not made yet; the form's comes
 // with every widget inside it, as a test that reads or drives the window
 // expects to find them.
 inline QWidget* widget_of(const TControl& control) {
   if (!control.Parent())
-    static_cast<const TWinControl&>(control).BuildAllContent();
-  control.EnsureNativePeer();
+    Lifecycle::build_all(static_cast<const TWinControl&>(control));
+  Lifecycle::make(control);
   return native_widget(control);
 }
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/backend/lifecycle.h"
 #include "platform/click_rule.h"
 #include "platform/edit_menu.h"
 #include "platform/qt/peer.h"
@@ -40,7 +41,7 @@ bool FormWidget::event(QEvent* event) {
 }
 
 bool FormWidget::focusNextPrevChild(bool next) {
-  owner_->BuildAllContent();
+  Lifecycle::build_all(*owner_);
   return QWidget::focusNextPrevChild(next);
 }
 

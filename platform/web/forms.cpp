@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "platform/backend/lifecycle.h"
 #include "platform/web/display.h"
 #include "platform/web/peer.h"
 #include "platform/window_fit.h"
@@ -61,7 +62,7 @@ class FormPeer : public WindowPeer, public PageElement {
 
   // The client size the layer holds (TForm::SetOuterSize).
   void BoundsChanged() override {
-    const Bounds& b = control.HeldBounds();
+    const Bounds& b = Lifecycle::held_bounds(control);
     lab_page_bounds(number, 0, 0, b.width, b.height);
     if (shown_) fit_window(form());
   }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/lifecycle.h"
 #include "platform/click_rule.h"
 #include "platform/cp1251.h"
 #include "platform/ext_controls.h"
@@ -117,7 +118,7 @@ EMSCRIPTEN_KEEPALIVE void lab_window_key(int code_point) {
 EMSCRIPTEN_KEEPALIVE void lab_tab(int focused, int back) {
   TForm* form = Application.MainForm();
   if (!form || !form->Showing()) return;
-  form->BuildAllContent();
+  platform::Lifecycle::build_all(*form);
   std::vector<int> chain;
   platform::collect_tab_chain(*form, chain);
   if (chain.empty()) return;
@@ -136,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE void lab_tab(int focused, int back) {
 // finds every page, and the layout words are written.
 EMSCRIPTEN_KEEPALIVE void lab_frame_drawn() {
   if (TForm* form = Application.MainForm(); form && form->Showing()) {
-    form->BuildAllContent();
+    platform::Lifecycle::build_all(*form);
     lab_page_built();
   }
   platform::after_event();

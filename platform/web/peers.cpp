@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/backend/lifecycle.h"
 #include "platform/control_description.h"
 #include "platform/ext_controls.h"
 #include "platform/face_metrics.h"
@@ -84,7 +85,7 @@ void show_lines(const TLabel& label) {
   double metrics[2] = {0, 0};
   lab_page_font_metrics(css_font(label.Font()).c_str(), metrics);
   lab_page_clear_lines(id);
-  const int width = label.HeldBounds().width;
+  const int width = Lifecycle::held_bounds(label).width;
   const std::vector<std::string>& lines = label.Lines();
   const LineMetrics line = label.LineCell();
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -109,7 +110,7 @@ void show_settings(const TControl& control) {
   const int id = element_of(control).number;
   set_attribute(id, "data-name", control.Name());
   if (control.Parent()) {
-    const Bounds& b = control.HeldBounds();
+    const Bounds& b = Lifecycle::held_bounds(control);
     lab_page_bounds(id, b.left, b.top, b.width, b.height);
     lab_page_visible(id, control.Visible() ? 1 : 0);
   }
@@ -143,7 +144,7 @@ class ElementPeer : public Peer, public PageElement {
 
   void BoundsChanged() override {
     if (!made) return;
-    const Bounds& b = control.HeldBounds();
+    const Bounds& b = Lifecycle::held_bounds(control);
     lab_page_bounds(number, b.left, b.top, b.width, b.height);
   }
   void VisibleChanged() override {
@@ -224,7 +225,7 @@ PageElement::~PageElement() {
 }
 
 PageElement& element_of(const TControl& control) {
-  return dynamic_cast<PageElement&>(control.peer());
+  return dynamic_cast<PageElement&>(Lifecycle::peer(control));
 }
 
 std::unique_ptr<Peer> make_control_peer(TControl& control, PeerKind kind) {

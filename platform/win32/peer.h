@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/lifecycle.h"
 #include "platform/backend/peer.h"
 #include "platform/control.h"
 #include "platform/text_layout.h"
@@ -100,14 +101,15 @@ class FormPeer final : public WindowPeer, public NativeState {
 
 // The backend's own part of a control's peer.
 inline NativeState& native_state(const TControl& control) {
-  if (control.Parent()) return static_cast<ControlPeer&>(control.peer());
-  return static_cast<FormPeer&>(control.peer());
+  if (control.Parent())
+    return static_cast<ControlPeer&>(Lifecycle::peer(control));
+  return static_cast<FormPeer&>(Lifecycle::peer(control));
 }
 
 // The control's bounds as held by the layer, in its parent's client
 // coordinates, as a rectangle (not settling the control first).
 inline RECT bounds_rect(const TControl& control) {
-  const Bounds& b = control.HeldBounds();
+  const Bounds& b = Lifecycle::held_bounds(control);
   return {b.left, b.top, b.left + b.width, b.top + b.height};
 }
 

@@ -6,6 +6,7 @@
 // parent's graphic controls); graphic controls are drawn by their parent
 // in creation order and have no window to make, so a change to one only
 // marks its rectangle for repainting. The form's peer is in forms.cpp.
+#include "platform/backend/lifecycle.h"
 #include "platform/ext_controls.h"
 #include "platform/std_controls.h"
 #include "platform/win32/device_scale.h"
@@ -170,8 +171,8 @@ void ControlPeer::TakeFocus() { ::SetFocus(hwnd); }
 
 HWND hwnd_of(const TControl& control) {
   if (!control.Parent())
-    static_cast<const TWinControl&>(control).BuildAllContent();
-  control.EnsureNativePeer();
+    Lifecycle::build_all(static_cast<const TWinControl&>(control));
+  Lifecycle::make(control);
   return native_hwnd(control);
 }
 

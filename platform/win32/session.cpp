@@ -7,6 +7,7 @@
 
 #include <cwchar>
 
+#include "platform/backend/lifecycle.h"
 #include "platform/forms.h"
 #include "platform/win32/peer.h"
 
@@ -71,5 +72,5 @@ void platform::close_on_end_requests(std::function<void()>) {
 void platform::end_session(TForm& form, bool ending) {
   if (!ending || Application.MainForm() != &form) return;
   form.Close();
-  form.DoDestroy();
+  Lifecycle::destroy(form);
 }

@@ -8,6 +8,7 @@
 // its OnDestroy when the session ends (session.h). Mouse positions are the
 // screen's; they are compared with the children's bounds on the form's
 // scale (device_scale.h).
+#include "platform/backend/lifecycle.h"
 #include "platform/click_rule.h"
 #include "platform/cp1251.h"
 #include "platform/ext_controls.h"
@@ -152,7 +153,7 @@ LRESULT CALLBACK container_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (asks_for_client(lp)) {
         const TControl* form = owner;
         while (form->Parent()) form = form->Parent();
-        static_cast<const TWinControl*>(form)->BuildAllContent();
+        Lifecycle::build_all(*static_cast<const TWinControl*>(form));
         return accessible_object_result(*owner, wp);
       }
       break;

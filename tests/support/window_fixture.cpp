@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "platform/backend/lifecycle.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/scaled_window.h"
 
@@ -28,7 +29,7 @@ void WindowTest::TearDown() {
 void WindowTest::Start(int screen_width, int screen_height) {
   platform::set_screen_size_override(std::pair{screen_width, screen_height});
   Application.CreateForm(mainForm);
-  mainForm->ShowCentered();
+  platform::Lifecycle::show(*mainForm);
   // Shown smaller, the form is seen in a view of its own: that window is
   // the one activated.
   QWidget* w = window();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
+#include "platform/backend/lifecycle.h"
 #include "platform/display_settings.h"
 #include "tests/windows/real_input.h"
 
@@ -24,7 +25,7 @@ inline void accept_display_requests() {
 
 inline void open() {
   Application.CreateForm(mainForm);
-  mainForm->ShowCentered();
+  platform::Lifecycle::show(*mainForm);
   wine_input::settle();
 }
 

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "app/main_form.h"
+#include "platform/backend/lifecycle.h"
 #include "platform/display_settings.h"
 #include "platform/qt/peer.h"
 #include "scenes.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
   });
   if (!Application.Initialize()) return 1;
   Application.CreateForm(mainForm);
-  Application.MainForm()->ShowCentered();
+  platform::Lifecycle::show(*Application.MainForm());
 
   int failures = 0;
   for (const Scene& scene : scenes()) {
