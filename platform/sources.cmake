@@ -51,6 +51,8 @@ set(PLATFORM_SOURCES
   platform/typing_limit.h
   platform/typing_limit.cpp
   platform/click_rule.h
+  platform/frame_face.h
+  platform/frame_face.cpp
   platform/display_layout.h
   platform/display_layout.cpp
   platform/mode_choice.h

@@ -15,6 +15,7 @@
 #include "platform/backend/lifecycle.h"
 #include "platform/click_rule.h"
 #include "platform/edit_menu.h"
+#include "platform/frame_face.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/scaled_window.h"
 #include "platform/qt/typed_char.h"
@@ -73,23 +74,26 @@ GroupBoxWidget::GroupBoxWidget(TGroupBox* owner, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
+// The face as frame_face() places it.
 void GroupBoxWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  const FrameFace face = frame_face(owner_->Font());
   const QColor background = to_qcolor(owner_->Color());
   p.fillRect(rect(), background);
-  const QFontMetrics fm(font());
-  const int line_y = fm.height() / 2;
-  const QRect frame = rect().adjusted(0, line_y, -1, -1);
-  p.setPen(QColor(0xA0, 0xA0, 0xA0));  // etched: shadow, then highlight
+  const QRect frame = rect().adjusted(0, face.line_top, -1, -1);
+  p.setPen(to_qcolor(face.shadow));
   p.drawRect(frame.adjusted(0, 0, -1, -1));
-  p.setPen(QColor(0xFF, 0xFF, 0xFF));
+  p.setPen(to_qcolor(face.highlight));
   p.drawRect(frame.adjusted(1, 1, 0, 0));
   const QString caption = title();
   if (caption.isEmpty()) return;
-  const int caption_width = fm.horizontalAdvance(caption);
-  p.fillRect(QRect(8, 0, caption_width + 4, fm.height()), background);
+  const QFontMetrics fm(font());
+  p.fillRect(QRect(face.caption_left, 0,
+                   fm.horizontalAdvance(caption) + 2 * face.caption_padding,
+                   face.caption_height),
+             background);
   p.setPen(to_qcolor(owner_->Font().color));
-  p.drawText(10, fm.ascent(), caption);
+  p.drawText(face.caption_left + face.caption_padding, fm.ascent(), caption);
 }
 
 ButtonWidget::ButtonWidget(TControl* owner, QWidget* parent, bool takes_focus)

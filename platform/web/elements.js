@@ -200,16 +200,24 @@ var Lab = {
     return Lab.elements[id].value;
   },
 
-  // A frame's border line at half its caption's height, in the frame's
-  // colour behind the caption.
-  frameCaption: function (id, lineY, captionHeight, background) {
+  // A frame's face as the program places it (frame_face.h): the etched
+  // line's top and colours, the caption's box (as wide as the text the
+  // browser draws, with the program's room on either side), on the
+  // frame's colour.
+  frameFace: function (id, face) {
     var el = Lab.elements[id];
     var record = Lab.records.get(el);
-    record.border.style.top = lineY + 'px';
-    record.caption.style.height = captionHeight + 'px';
-    record.caption.style.lineHeight = captionHeight + 'px';
-    record.caption.style.background = background;
-    el.style.background = background;
+    record.border.style.top = face.lineTop + 'px';
+    record.border.style.borderColor = face.shadow;
+    record.border.style.boxShadow = '1px 1px 0 ' + face.highlight + ', inset 1px 1px 0 ' +
+      face.highlight;
+    var c = record.caption.style;
+    c.left = face.captionLeft + 'px';
+    c.padding = '0 ' + face.captionPadding + 'px';
+    c.height = face.captionHeight + 'px';
+    c.lineHeight = face.captionHeight + 'px';
+    c.background = face.background;
+    el.style.background = face.background;
   },
 
   background: function (id, color) {

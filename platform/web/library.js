@@ -33,9 +33,13 @@ mergeInto(LibraryManager.library, {
   lab_page_text: function (id, text) { Lab.text(id, UTF8ToString(text)); },
   lab_page_value__deps: labCopiesText,
   lab_page_value: function (id) { return stringToNewUTF8(Lab.value(id)); },
-  lab_page_frame_caption__deps: labReadsText,
-  lab_page_frame_caption: function (id, lineY, height, background) {
-    Lab.frameCaption(id, lineY, height, UTF8ToString(background));
+  lab_page_frame_face__deps: labReadsText,
+  lab_page_frame_face: function (id, lineTop, captionLeft, captionPadding, captionHeight,
+                                 background, shadow, highlight) {
+    Lab.frameFace(id, {lineTop: lineTop, captionLeft: captionLeft,
+      captionPadding: captionPadding, captionHeight: captionHeight,
+      background: UTF8ToString(background), shadow: UTF8ToString(shadow),
+      highlight: UTF8ToString(highlight)});
   },
   lab_page_background__deps: labReadsText,
   lab_page_background: function (id, color) {

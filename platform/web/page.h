@@ -19,8 +19,10 @@ void lab_page_font(int id, const char* family, int pixels, int italic,
                    const char* color);
 void lab_page_text(int id, const char* text);
 char* lab_page_value(int id);  // malloc'd, the caller frees it
-void lab_page_frame_caption(int id, int line_y, int height,
-                            const char* background);
+void lab_page_frame_face(int id, int line_top, int caption_left,
+                         int caption_padding, int caption_height,
+                         const char* background, const char* shadow,
+                         const char* highlight);
 void lab_page_background(int id, const char* color);
 void lab_page_clear_lines(int id);
 void lab_page_spoken(int id, const char* text);

@@ -18,7 +18,7 @@
 #include "platform/backend/lifecycle.h"
 #include "platform/control_description.h"
 #include "platform/ext_controls.h"
-#include "platform/face_metrics.h"
+#include "platform/frame_face.h"
 #include "platform/std_controls.h"
 #include "platform/text_layout.h"
 #include "platform/web/peer.h"
@@ -60,11 +60,14 @@ int next_element() {
   return ++next;  // 0 is no element
 }
 
-// The frame's border runs at half its caption's height.
+// The frame's face as frame_face() places it.
 void show_frame_face(const TControl& frame) {
-  const LineMetrics line = face_line_metrics(frame.Font());
-  lab_page_frame_caption(element_of(frame).number, line.height / 2, line.height,
-                         css_color(frame.Color()).c_str());
+  const FrameFace face = frame_face(frame.Font());
+  lab_page_frame_face(element_of(frame).number, face.line_top,
+                      face.caption_left, face.caption_padding,
+                      face.caption_height, css_color(frame.Color()).c_str(),
+                      css_color(face.shadow).c_str(),
+                      css_color(face.highlight).c_str());
 }
 
 void show_picture(const TImage& image) {

@@ -16,6 +16,7 @@
 
 #include "platform/ext_controls.h"
 #include "platform/forms.h"
+#include "platform/frame_face.h"
 #include "platform/std_controls.h"
 #include "platform/win32/device_scale.h"
 #include "platform/win32/fitted_font.h"
@@ -189,21 +190,18 @@ void draw_speed_button(HDC dc, HWND hwnd, const TSpeedButton& button,
   RestoreDC(dc, saved);
 }
 
-// A page frame as the old library drew it: its own background, an etched
-// line whose top runs through the middle of the caption, and the caption
-// at 8 pixels from the left on the background colour.
+// A page frame's face as frame_face() places it, on the screen's scale.
 void draw_frame(HDC dc, const TGroupBox& box, const RECT& client) {
+  const FrameFace face = frame_face(box.Font());
   const int saved = SaveDC(dc);
   SelectObject(dc, device_font_handle(box.Font()));
-  TEXTMETRICW tm{};
-  GetTextMetricsW(dc, &tm);
-  const int line_y = tm.tmHeight / 2;
+  const int line_top = to_device(face.line_top);
   const HBRUSH brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
-  SetDCBrushColor(dc, RGB(0xA0, 0xA0, 0xA0));
-  const RECT dark{0, line_y, client.right - 1, client.bottom - 1};
+  SetDCBrushColor(dc, to_colorref(face.shadow));
+  const RECT dark{0, line_top, client.right - 1, client.bottom - 1};
   FrameRect(dc, &dark, brush);
-  SetDCBrushColor(dc, RGB(0xFF, 0xFF, 0xFF));
-  const RECT light{1, line_y + 1, client.right, client.bottom};
+  SetDCBrushColor(dc, to_colorref(face.highlight));
+  const RECT light{1, line_top + 1, client.right, client.bottom};
   FrameRect(dc, &light, brush);
   const std::wstring caption = widen(box.Text());
   if (!caption.empty()) {
@@ -211,14 +209,16 @@ void draw_frame(HDC dc, const TGroupBox& box, const RECT& client) {
     GetTextExtentPoint32W(dc, caption.data(), static_cast<int>(caption.size()),
                           &size);
     SetDCBrushColor(dc, to_colorref(box.Color()));
-    const RECT back{to_device(8), 0, to_device(8) + size.cx + to_device(4),
-                    tm.tmHeight};
+    const int left = to_device(face.caption_left);
+    const RECT back{left, 0,
+                    left + size.cx + to_device(2 * face.caption_padding),
+                    to_device(face.caption_height)};
     FillRect(dc, &back, brush);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, to_colorref(box.Font().color));
     SetTextAlign(dc, TA_TOP | TA_LEFT);
-    TextOutW(dc, to_device(10), 0, caption.data(),
-             static_cast<int>(caption.size()));
+    TextOutW(dc, to_device(face.caption_left + face.caption_padding), 0,
+             caption.data(), static_cast<int>(caption.size()));
   }
   RestoreDC(dc, saved);
 }
