@@ -66,34 +66,8 @@ std::string box_text(const Box& b) {
 
 bool is_table(int i) { return i < kTableCount; }
 
-// Whether the event is a way out, from the state before it; nullopt where
-// the backend may end the program or not (Esc with the focus on the page
-// around the window: the page does not say).
-std::optional<bool> way_out(const Judge& j) {
-  const Snapshot& b = j.before();
-  const Event& e = j.event();
-  const bool title = b.frame_widths[0] == kPageWidth;
-  switch (e.kind) {
-    case Event::Kind::kClick:
-      // "выход" closes from the title page; a double click is two presses.
-      return j.Clicked("Btn_close") && (title || e.double_click);
-    case Event::Kind::kCloseBox:
-      return true;
-    case Event::Kind::kKey:
-      if ((j.Key("Enter") || j.Key("Space")) && b.focus == "Btn_close")
-        return title;
-      if (j.Key("Escape")) {
-        if (b.focus == "window") return true;
-        if (b.focus == "page") return std::nullopt;
-      }
-      return false;
-    default:
-      return false;
-  }
-}
-
 void ways_out(Judge& j) {
-  const auto way = way_out(j);
+  const auto way = way_out(j.before(), j.event());
   if (way == true && j.after().showing) j.Report("a way out left it open");
   if (way == false && !j.after().showing) j.Report("it closed by itself");
 }
@@ -424,6 +398,30 @@ const std::vector<Rule> kRules = {
      "button: images, labels and speed buttons never take it.",
      kNeedsNothing, false, focus},
 };
+
+std::optional<bool> way_out(const Snapshot& before, const Event& e) {
+  const auto key = [&e](const char* name) {
+    return e.kind == Event::Kind::kKey && e.key == name && !e.control && !e.alt;
+  };
+  const bool title = before.frame_widths[0] == kPageWidth;
+  switch (e.kind) {
+    case Event::Kind::kClick:
+      // "выход" closes from the title page; a double click is two presses.
+      return e.target == "Btn_close" && (title || e.double_click);
+    case Event::Kind::kCloseBox:
+      return true;
+    case Event::Kind::kKey:
+      if ((key("Enter") || key("Space")) && before.focus == "Btn_close")
+        return title;
+      if (key("Escape")) {
+        if (before.focus == "window") return true;
+        if (before.focus == "page") return std::nullopt;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
 
 unsigned seen_parts(const Snapshot& s) {
   return (s.ended_notice ? kNeedsEndedNotice : 0u) |

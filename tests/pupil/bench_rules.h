@@ -124,6 +124,12 @@ enum Need : unsigned {
   kNeedsFlags = 8,
 };
 
+// Whether the event is one of the window's ways out, from the state
+// before it; nullopt where the program may end or not (Esc with the focus
+// on the page around the window: the page does not say). For a test that
+// must know how long to wait for the end.
+std::optional<bool> way_out(const Snapshot& before, const Event& event);
+
 // What a backend's snapshots hold of the optional parts.
 unsigned seen_parts(const Snapshot& s);
 

@@ -4,11 +4,13 @@
 // Linux tree on the layer alone (no backend), reading requests on stdin
 // and answering each on stdout, one request and one answer at a time.
 // Every token is percent-encoded (as encodeURIComponent writes it) and
-// tokens are separated by one space. A request is a block of lines ending
-// with "end":
+// tokens are separated by one space (so an empty token is an empty text). A
+// request is a block of lines ending with "end":
 //   restart                      a new window: the earned flags go down
 //   judge, then lines            "before KEY ...", "after KEY ...",
 //                                "event KEY VALUE", for one event
+//   way, then lines              "before KEY ...", "event KEY VALUE":
+//                                whether the event is a way out
 //   summary                      which rules were judged over the walk
 // where a snapshot's KEY is one of: showing 0|1, ended 0|1, frames W W W W,
 // switch N, focus NAME, field NAME TEXT COLOUR [DESCRIPTION], needle NAME
@@ -16,6 +18,7 @@
 // NAME (each one shown); and an event's KEY is one of: kind (click, key,
 // paste, menu_paste, close_box, other), target, double, key, shift,
 // control, alt, field, label. The answer is lines "broken TEXT" (judge),
+// "way 1|0|either" (way),
 // "judged N of M" and "unjudged TEXT" (summary), then "end". A malformed
 // request is answered "error TEXT" and ends the program. It draws nothing
 // and opens no window.
@@ -63,10 +66,14 @@ std::string encode(const std::string& text) {
   return out;
 }
 
+// Split at every space: an empty token is an empty text.
 std::vector<std::string> tokens(const std::string& line) {
   std::vector<std::string> out;
-  std::istringstream in(line);
-  for (std::string t; in >> t;) out.push_back(decode(t));
+  std::size_t from = 0;
+  for (std::size_t at; (at = line.find(' ', from)) != std::string::npos;
+       from = at + 1)
+    out.push_back(decode(line.substr(from, at - from)));
+  out.push_back(decode(line.substr(from)));
   return out;
 }
 
@@ -186,7 +193,7 @@ int main() {
       const std::string command = block[0];
       if (command == "restart") {
         judge.Restart();
-      } else if (command == "judge") {
+      } else if (command == "judge" || command == "way") {
         Snapshot before, after;
         Event event;
         for (std::size_t i = 1; i < block.size(); ++i) {
@@ -201,11 +208,16 @@ int main() {
           else
             throw std::runtime_error("unknown line " + block[i]);
         }
-        for (const std::string& broken : judge.Broken(before, event, after))
-          std::cout << "broken " << encode(broken) << '\n';
-        seen &=
-            bench_rules::seen_parts(before) & bench_rules::seen_parts(after);
-        judged_any = true;
+        if (command == "way") {
+          const auto way = bench_rules::way_out(before, event);
+          std::cout << "way " << (!way ? "either" : *way ? "1" : "0") << '\n';
+        } else {
+          for (const std::string& broken : judge.Broken(before, event, after))
+            std::cout << "broken " << encode(broken) << '\n';
+          seen &=
+              bench_rules::seen_parts(before) & bench_rules::seen_parts(after);
+          judged_any = true;
+        }
       } else if (command == "summary") {
         const unsigned parts = judged_any ? seen : 0u;
         std::cout << "judged " << bench_rules::judged_rules(parts).size()
