@@ -3,7 +3,7 @@
 // clicks anywhere, any key, Tab, Ctrl+V, pastes by key and through the
 // context menu, page changes, the ways out — with the window's rules
 // checked after each one (the shared table, tests/pupil/bench_rules.h, over
-// the Qt window's snapshots, tests/pupil/bench_invariants.h). Whenever the
+// the Qt window's snapshots, tests/pupil/qt_snapshot.h). Whenever the
 // window closes, the restore request must have been made; a new window
 // then takes over and the walk goes on.
 //
@@ -18,7 +18,7 @@
 #include <deque>
 #include <random>
 
-#include "tests/pupil/bench_invariants.h"
+#include "tests/pupil/qt_snapshot.h"
 #include "tests/pupil/pupil_event.h"
 #include "tests/support/window_fixture.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt window's snapshots and events for the shared rules; see the
 // header.
-#include "tests/pupil/bench_invariants.h"
+#include "tests/pupil/qt_snapshot.h"
 
 #include <QApplication>
 #include <QKeySequence>
