@@ -89,10 +89,10 @@ export async function benchState(page) {
       switchChecked: get('Img_klch').getAttribute('aria-checked'),
       needles: Object.fromEntries(names.needles.map((n) => [n, box(n)])),
       storeShown: names.store.filter(visible),
-      dials: Object.fromEntries(names.dials.map((n) => [n, get(n).getAttribute('aria-description') || ''])),
-      meters: Object.fromEntries(names.meters.map((m) => {
-        const e = document.querySelector(`#lab-window [aria-label="${m}"]`);
-        return [m, e ? e.getAttribute('aria-description') || '' : null];
+      // Each meter's words for a screen reader, by its picture's name.
+      meters: Object.fromEntries(names.dials.map((n) => {
+        const e = get(n);
+        return [n, e ? e.getAttribute('aria-description') || '' : null];
       })),
       prompt: visible('Lbl_rez'),
       ready: visible('Lbl_gotov'),
@@ -103,6 +103,5 @@ export async function benchState(page) {
       })),
     };
   }, { frames: kFrames, needles: Object.keys(needlePlaces().open), fields: kFields,
-    store: pictureStore(), meters: Object.keys(meterWords().open),
-    dials: meterTable().meters.map((m) => m.dial) });
+    store: pictureStore(), dials: meterTable().meters.map((m) => m.dial) });
 }

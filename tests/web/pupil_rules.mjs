@@ -31,7 +31,7 @@ function snapshotLines(prefix, s) {
     out.push(line('field', name, f.value, kColorNames[f.color] || f.color, f.description));
   for (const [name, b] of Object.entries(s.needles))
     out.push(line('needle', name, b.left, b.top, b.width, b.height));
-  for (const [name, words] of Object.entries(s.dials)) out.push(line('meter', name, words));
+  for (const [name, words] of Object.entries(s.meters)) out.push(line('meter', name, words));
   out.push(line('prompt', bit(s.prompt)), line('ready', bit(s.ready)));
   for (const name of s.storeShown) out.push(line('store', name));
   return out;
