@@ -18,8 +18,8 @@
 #include <deque>
 #include <random>
 
-#include "tests/pupil/qt_snapshot.h"
 #include "tests/pupil/pupil_event.h"
+#include "tests/pupil/qt_snapshot.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
