@@ -152,7 +152,7 @@ class RandomPupil : public WindowTest {
 
 TEST_F(RandomPupil, KeepsEveryRuleThroughThousandsOfEvents) {
   NewWindow();
-  const unsigned seen = bench_rules::seen_parts(take_snapshot(form()));
+  const unsigned seen = bench_rules::seen_pieces(take_snapshot(form()));
   Destroy();
   std::printf("random pupil: %zu of the %zu rules judged here\n",
               bench_rules::judged_rules(seen).size(),

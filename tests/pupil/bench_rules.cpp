@@ -154,7 +154,8 @@ void flags(Judge& j) {
   const bool repeat = j.Clicked("Btn_povt");
   const bool check = j.Clicked("Btn_prov");
   for (int i = 0; i < kTableCount; ++i) {
-    const std::string name = "table_ok " + std::to_string(i + 1);
+    std::string name = "table_ok ";
+    name += std::to_string(i + 1);
     if (now[i] != 0 && now[i] != 1)
       j.Report(name + " is " + std::to_string(now[i]));
     if (was[i] == 1 && now[i] == 0 && !repeat)
@@ -423,7 +424,7 @@ std::optional<bool> way_out(const Snapshot& before, const Event& e) {
   }
 }
 
-unsigned seen_parts(const Snapshot& s) {
+unsigned seen_pieces(const Snapshot& s) {
   return (s.ended_notice ? kNeedsEndedNotice : 0u) |
          (s.switch_shows ? kNeedsSwitchPicture : 0u) |
          (s.needle_shows ? kNeedsNeedlePictures : 0u) |
@@ -490,7 +491,7 @@ std::vector<std::string> Judge::Broken(const Snapshot& before,
       for (int i = 0; i < kTableCount; ++i)
         if (RightBefore(i)) earned_[i] = 1;
   }
-  const unsigned seen = seen_parts(before) & seen_parts(after);
+  const unsigned seen = seen_pieces(before) & seen_pieces(after);
   for (const Rule& r : kRules) {
     if ((r.needs & seen) != r.needs) continue;
     if (!after.showing && !r.after_closing) continue;

@@ -5,7 +5,7 @@
 // and a snapshot after it. Each backend's test takes its snapshots its own
 // way (the Qt window, the Win32 window under Wine, the page's DOM through
 // the host judge, pupil_judge.cpp) and fills what it can see; a rule that
-// needs a part of the snapshot a backend cannot see is not judged there,
+// needs a piece of the snapshot a backend cannot see is not judged there,
 // and judged_rules() says which those are. Also the bench's facts the rules
 // rest on: the fields with their answers and typing limits, the bar
 // buttons, the page frames, the picture store and which controls show each
@@ -67,7 +67,7 @@ struct FieldState {
   std::optional<std::string> description;  // for a screen reader
 };
 
-// What a backend shows of the window. The optional parts are those some
+// What a backend shows of the window. The optional pieces are those some
 // backend cannot see.
 struct Snapshot {
   bool showing = false;
@@ -115,7 +115,7 @@ struct Event {
   std::string label;  // for messages
 };
 
-// The parts of a snapshot a rule needs beyond those every backend fills.
+// The pieces of a snapshot a rule needs beyond those every backend fills.
 enum Need : unsigned {
   kNeedsNothing = 0,
   kNeedsEndedNotice = 1,
@@ -130,8 +130,8 @@ enum Need : unsigned {
 // must know how long to wait for the end.
 std::optional<bool> way_out(const Snapshot& before, const Event& event);
 
-// What a backend's snapshots hold of the optional parts.
-unsigned seen_parts(const Snapshot& s);
+// What a backend's snapshots hold of the optional pieces.
+unsigned seen_pieces(const Snapshot& s);
 
 class Judge;
 struct Rule {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The layer's part of the random pupil's snapshot; see the header. A
+// The layer's piece of the random pupil's snapshot; see the header. A
 // picture is named by the store image whose decoded pixels it has.
 #include "tests/pupil/layer_snapshot.h"
 

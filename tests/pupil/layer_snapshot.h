@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The part of the random pupil's snapshot (bench_rules.h) that the control
+// The piece of the random pupil's snapshot (bench_rules.h) that the control
 // layer itself holds: page frames, switch and flags from the program's
 // state, each field's text, colour and words for a screen reader, the
 // needles' places and the store pictures they and the switch show, the
@@ -13,7 +13,7 @@
 #include "app/main_form.h"
 #include "tests/pupil/bench_rules.h"
 
-// Every snapshot part the layer holds; `focus` is left empty.
+// Every snapshot piece the layer holds; `focus` is left empty.
 bench_rules::Snapshot layer_snapshot(TmainForm& form);
 
 // The control of that name anywhere in the window, or nullptr.

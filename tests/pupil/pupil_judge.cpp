@@ -130,7 +130,7 @@ void set_snapshot(Snapshot& s, const std::vector<std::string>& t) {
   } else if (key == "store") {
     s.store_shown.push_back(t[2]);
   } else {
-    throw std::runtime_error("unknown snapshot part " + key);
+    throw std::runtime_error("unknown snapshot piece " + key);
   }
 }
 
@@ -170,7 +170,7 @@ void set_event(Event& e, const std::vector<std::string>& t) {
   else if (key == "label")
     e.label = value;
   else
-    throw std::runtime_error("unknown event part " + key);
+    throw std::runtime_error("unknown event piece " + key);
 }
 
 }  // namespace
@@ -214,15 +214,15 @@ int main() {
         } else {
           for (const std::string& broken : judge.Broken(before, event, after))
             std::cout << "broken " << encode(broken) << '\n';
-          seen &=
-              bench_rules::seen_parts(before) & bench_rules::seen_parts(after);
+          seen &= bench_rules::seen_pieces(before) &
+                  bench_rules::seen_pieces(after);
           judged_any = true;
         }
       } else if (command == "summary") {
-        const unsigned parts = judged_any ? seen : 0u;
-        std::cout << "judged " << bench_rules::judged_rules(parts).size()
+        const unsigned pieces = judged_any ? seen : 0u;
+        std::cout << "judged " << bench_rules::judged_rules(pieces).size()
                   << " of " << bench_rules::kRules.size() << '\n';
-        for (const std::string& r : bench_rules::unjudged_rules(parts))
+        for (const std::string& r : bench_rules::unjudged_rules(pieces))
           std::cout << "unjudged " << encode(r) << '\n';
       } else {
         throw std::runtime_error("unknown request " + command);

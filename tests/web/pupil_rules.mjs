@@ -48,10 +48,10 @@ function eventLines(e) {
     return out;
   }
   if (e.chord === 'Shift+Insert') return [...out, line('kind', 'paste')];
-  const parts = e.chord === ' ' ? ['Space'] : e.chord.split('+');
-  const key = parts.pop().replace(/^Key(?=[A-Z]$)/, '');
-  out.push(line('kind', 'key'), line('key', key), line('shift', bit(parts.includes('Shift'))),
-    line('control', bit(parts.includes('Control'))), line('alt', bit(parts.includes('Alt'))));
+  const keys = e.chord === ' ' ? ['Space'] : e.chord.split('+');
+  const key = keys.pop().replace(/^Key(?=[A-Z]$)/, '');
+  out.push(line('kind', 'key'), line('key', key), line('shift', bit(keys.includes('Shift'))),
+    line('control', bit(keys.includes('Control'))), line('alt', bit(keys.includes('Alt'))));
   return out;
 }
 

@@ -193,7 +193,7 @@ TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
     return static_cast<int>(rng() % static_cast<unsigned>(n));
   };
   wine_window::open();
-  const unsigned seen = bench_rules::seen_parts(snapshot(*mainForm));
+  const unsigned seen = bench_rules::seen_pieces(snapshot(*mainForm));
   std::printf("%zu of the %zu rules judged here\n",
               bench_rules::judged_rules(seen).size(),
               bench_rules::kRules.size());
