@@ -51,3 +51,12 @@ target_sources(face_metrics_test PRIVATE
 add_executable(picture_digests picture_digests.cpp)
 target_link_libraries(picture_digests PRIVATE lab_platform lab_pictures)
 target_compile_options(picture_digests PRIVATE ${LAB_WARNINGS})
+
+# The random pupil's rules, one table for every backend, with the layer's
+# part of the window's snapshot (tests/pupil/bench_rules.h): each tree's
+# random pupil links them.
+add_library(lab_pupil_rules STATIC
+  pupil/bench_rules.h pupil/bench_rules.cpp
+  pupil/layer_snapshot.h pupil/layer_snapshot.cpp)
+target_link_libraries(lab_pupil_rules PUBLIC lab_program lab_platform lab_pictures)
+target_compile_options(lab_pupil_rules PRIVATE ${LAB_WARNINGS})

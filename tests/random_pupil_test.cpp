@@ -2,7 +2,8 @@
 // A random pupil: thousands of seeded random events on the real window —
 // clicks anywhere, any key, Tab, Ctrl+V, pastes by key and through the
 // context menu, page changes, the ways out — with the window's rules
-// checked after each one (tests/pupil/bench_invariants.h). Whenever the
+// checked after each one (the shared table, tests/pupil/bench_rules.h, over
+// the Qt window's snapshots, tests/pupil/qt_snapshot.h). Whenever the
 // window closes, the restore request must have been made; a new window
 // then takes over and the walk goes on.
 //
@@ -17,8 +18,8 @@
 #include <deque>
 #include <random>
 
-#include "tests/pupil/bench_invariants.h"
 #include "tests/pupil/pupil_event.h"
+#include "tests/pupil/qt_snapshot.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -35,13 +36,15 @@ std::vector<std::uint32_t> seeds() {
 // LAB_PUPIL_TRACE=1 prints every event and each field text it changed.
 bool tracing() { return std::getenv("LAB_PUPIL_TRACE") != nullptr; }
 
-void trace(int i, const PupilEvent& e, const WindowSnapshot& before,
-           const WindowSnapshot& after) {
+using bench_rules::Snapshot;
+
+void trace(int i, const PupilEvent& e, const Snapshot& before,
+           const Snapshot& after) {
   std::printf("%d: %s\n", i, e.label.c_str());
-  for (std::size_t f = 0; f < after.texts.size(); ++f)
-    if (before.texts[f] != after.texts[f])
-      std::printf("     field %zu: '%s' -> '%s'\n", f, before.texts[f].c_str(),
-                  after.texts[f].c_str());
+  for (std::size_t f = 0; f < after.fields.size(); ++f)
+    if (before.fields[f].text != after.fields[f].text)
+      std::printf("     field %zu: '%s' -> '%s'\n", f,
+                  before.fields[f].text.c_str(), after.fields[f].text.c_str());
 }
 
 int events_per_seed() {
@@ -55,21 +58,21 @@ struct Tally {
   int switch_moves = 0, flags_up = 0, ready_shown = 0, wrong_marks = 0,
       pasted = 0, page_changes = 0;
 
-  void Count(const PupilEvent& e, const WindowSnapshot& before,
-             const WindowSnapshot& after) {
+  void Count(const PupilEvent& e, const Snapshot& before,
+             const Snapshot& after) {
     if (!after.showing) return;
     switch_moves += before.switch_position != after.switch_position;
     page_changes += before.frame_widths != after.frame_widths;
     int up_before = 0, up_after = 0;
     for (int i = 0; i < 7; ++i) {
-      flags_up += before.flags[i] == 0 && after.flags[i] == 1;
-      up_before += before.flags[i];
-      up_after += after.flags[i];
+      flags_up += (*before.flags)[i] == 0 && (*after.flags)[i] == 1;
+      up_before += (*before.flags)[i];
+      up_after += (*after.flags)[i];
     }
     ready_shown += up_before < 7 && up_after == 7;
-    for (std::size_t i = 0; i < after.texts.size(); ++i) {
-      const bool changed = before.texts[i] != after.texts[i];
-      wrong_marks += changed && after.texts[i] == "ошибка";
+    for (std::size_t i = 0; i < after.fields.size(); ++i) {
+      const bool changed = before.fields[i].text != after.fields[i].text;
+      wrong_marks += changed && after.fields[i].text == "ошибка";
       pasted += changed && (e.kind == PupilEvent::Kind::kPasteKey ||
                             e.kind == PupilEvent::Kind::kContextMenu);
     }
@@ -100,19 +103,21 @@ class RandomPupil : public WindowTest {
     Pupil pupil(seed);
     QApplication::clipboard()->setText("1,6");
     NewWindow();
+    bench_rules::Judge judge;
     std::deque<std::string> recent;
     int windows = 1;
     Tally tally;
     for (int i = 0; i < events; ++i) {
       PupilEvent event = pupil.Next(form());
-      const WindowSnapshot before = take_snapshot(form());
+      const Snapshot before = take_snapshot(form());
       pupil.Perform(event, form());
-      const WindowSnapshot after = take_snapshot(form());
+      const Snapshot after = take_snapshot(form());
       recent.push_back(std::to_string(i) + ": " + event.label);
       if (recent.size() > 12) recent.pop_front();
       tally.Count(event, before, after);
       if (tracing()) trace(i, event, before, after);
-      const auto broken = broken_rules(form(), before, event, after);
+      const auto broken =
+          judge.Broken(before, bench_event(event, form()), after);
       if (!broken.empty()) {
         std::string report;
         for (const auto& line : broken) report += "\n  " + line;
@@ -128,6 +133,7 @@ class RandomPupil : public WindowTest {
         ExpectRestored(seed, i);
         if (HasFailure()) return false;
         NewWindow();
+        judge.Restart();
         ++windows;
       }
     }
@@ -145,6 +151,14 @@ class RandomPupil : public WindowTest {
 };
 
 TEST_F(RandomPupil, KeepsEveryRuleThroughThousandsOfEvents) {
+  NewWindow();
+  const unsigned seen = bench_rules::seen_pieces(take_snapshot(form()));
+  Destroy();
+  std::printf("random pupil: %zu of the %zu rules judged here\n",
+              bench_rules::judged_rules(seen).size(),
+              bench_rules::kRules.size());
+  for (const std::string& rule : bench_rules::unjudged_rules(seen))
+    std::printf("  not judged here: %s\n", rule.c_str());
   const int events = events_per_seed();
   for (std::uint32_t seed : seeds())
     if (!Walk(seed, events)) break;

@@ -3,12 +3,13 @@
 // frames they show, the nine entry fields with the answers the program
 // takes as right, the colours a judged field turns, each field's typing
 // limit, the needles' places at rest and the hidden picture store (from
-// window_layout.txt), the meters' words for a screen reader with the
+// window_layout.txt), the needles' places with the circuit closed (from the
+// meters as a Linux build writes them, readings.mjs), the meters' words for a screen reader with the
 // circuit open and closed (from accessible_tree.txt), and the state a page
 // shows now (read from the DOM alone).
 import { expectedTreeSections } from './accessible_tree.mjs';
 import { expectedRow, fields, readExpectedLayout } from './layout.mjs';
-import { closedNeedles } from './readings.mjs';
+import { closedNeedles, meterTable } from './readings.mjs';
 
 export const kPageWidth = 1568;
 export const kPages = { Btn_tit: 'GB0', Btn_teor: 'GB1', Btn_exp1: 'GB2', Btn_vopr: 'GB3' };
@@ -41,7 +42,7 @@ export function typingLimits(expected = readExpectedLayout()) {
 }
 
 // Needle -> {left, top, width, height} with the circuit open (the layout
-// file) and closed (bench/readings.h).
+// file) and closed (the program's meters, readings.mjs).
 export function needlePlaces(expected = readExpectedLayout()) {
   const places = { open: {}, closed: {} };
   for (const c of closedNeedles()) {
@@ -88,9 +89,10 @@ export async function benchState(page) {
       switchChecked: get('Img_klch').getAttribute('aria-checked'),
       needles: Object.fromEntries(names.needles.map((n) => [n, box(n)])),
       storeShown: names.store.filter(visible),
-      meters: Object.fromEntries(names.meters.map((m) => {
-        const e = document.querySelector(`#lab-window [aria-label="${m}"]`);
-        return [m, e ? e.getAttribute('aria-description') || '' : null];
+      // Each meter's words for a screen reader, by its picture's name.
+      meters: Object.fromEntries(names.dials.map((n) => {
+        const e = get(n);
+        return [n, e ? e.getAttribute('aria-description') || '' : null];
       })),
       prompt: visible('Lbl_rez'),
       ready: visible('Lbl_gotov'),
@@ -101,5 +103,5 @@ export async function benchState(page) {
       })),
     };
   }, { frames: kFrames, needles: Object.keys(needlePlaces().open), fields: kFields,
-    store: pictureStore(), meters: Object.keys(meterWords().open) });
+    store: pictureStore(), dials: meterTable().meters.map((m) => m.dial) });
 }

@@ -1,163 +1,119 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What must hold after every event of the random pupil in the browser,
-// judged from what the page showed before the event (bench_model.mjs's
-// benchState, with the program's run state), the event and what it shows
-// after: the program ends only by a way out ("выход" on the title page,
-// Enter or Space on a focused "выход" there, Esc while the window has the
-// focus) and always by one; one page frame shown; the switch's checked
-// state, the needles' places, the meters' words for a screen reader and
-// the results prompt agreeing; the picture store never shown; the switch
-// moving only by a click on it (a double click moves it once, as one
-// click on a picture) or by "повторить"; the table's flags (kept here,
-// from what each check saw) rising at a right cell's check and falling
-// only by "повторить", and "Готово" shown exactly when all seven are up;
-// colours and "ошибка" only from the checks; a field's text changed by
-// typing only in the focused field, by a digit or its only comma, within
-// the typing limit; no field over its limit but with the check's "ошибка";
-// a paste cut to the limit; Ctrl+V typing nothing; the
-// focus never on a speed button, an image or a label.
-// Esc while nothing in the page has the focus (the body, after Tab has
-// left the window) may end the program or not: the page does not say.
-import { kAnswers, kColor, kDivisions, kFields, kFrames, kPageWidth, kTable, kWrongMark,
-  meterWords, needlePlaces } from './bench_model.mjs';
+// The random pupil's rules for the page: the shared table of every
+// backend (tests/pupil/bench_rules.h), judged by the Linux build's
+// line-based judge (tests/pupil/pupil_judge.cpp, found through
+// linux_build.mjs), fed with what the page showed before an event
+// (bench_model.mjs's benchState, with whether the page said the program
+// ended), the event and what it shows after. The page's snapshot holds no
+// program flags (the judge keeps those the checks earned) and no pictures
+// of the switch and the needles (their places and the switch's checked
+// state stand for them); the judge's summary names the rules left out for
+// that. Nothing here decides a rule: it only says what the page showed.
+import { spawn } from 'node:child_process';
+import { createInterface } from 'node:readline';
 
-const places = needlePlaces();
-const words = meterWords();
-const kBarButtons = ['Btn_tit', 'Btn_teor', 'Btn_exp1', 'Btn_vopr', 'Btn_close'];
-const kColors = new Set([kColor.clBlack, kColor.clGreen, kColor.clRed]);
+import { kColor } from './bench_model.mjs';
+import { linuxBuildFile } from './linux_build.mjs';
+
+const kColorNames = Object.fromEntries(Object.entries(kColor).map(([name, css]) => [css, name]));
+const encode = (v) => encodeURIComponent(String(v));
+const bit = (b) => (b ? '1' : '0');
+
+// The page's state as the judge's snapshot lines, each after `prefix`.
+function snapshotLines(prefix, s) {
+  const line = (...tokens) => `${prefix} ${tokens.map(encode).join(' ')}`;
+  const out = [line('showing', bit(s.running)), line('ended', bit(!s.running && s.endedShown))];
+  if (!s.running) return out;
+  out.push(line('frames', ...['GB0', 'GB1', 'GB2', 'GB3'].map((f) => s.frames[f])));
+  out.push(line('switch', { true: 1, false: 0 }[s.switchChecked] ?? -1));
+  out.push(line('focus', s.focus === 'body' ? 'page' : s.focus));
+  for (const [name, f] of Object.entries(s.fields))
+    out.push(line('field', name, f.value, kColorNames[f.color] || f.color, f.description));
+  for (const [name, b] of Object.entries(s.needles))
+    out.push(line('needle', name, b.left, b.top, b.width, b.height));
+  for (const [name, words] of Object.entries(s.meters)) out.push(line('meter', name, words));
+  out.push(line('prompt', bit(s.prompt)), line('ready', bit(s.ready)));
+  for (const name of s.storeShown) out.push(line('store', name));
+  return out;
+}
+
+// The random pupil's event in the judge's terms: a click on a control
+// (e.target, from the page's own hit test) or a key chord as
+// random_pupil.test.mjs presses it (Shift+Insert is the page's paste key).
+function eventLines(e) {
+  const line = (key, value) => `event ${key} ${encode(value)}`;
+  const out = [line('label', e.label)];
+  if (e.kind === 'click') {
+    out.push(line('kind', 'click'), line('target', e.target || ''), line('double', bit(e.count === 2)));
+    return out;
+  }
+  if (e.chord === 'Shift+Insert') return [...out, line('kind', 'paste')];
+  const keys = e.chord === ' ' ? ['Space'] : e.chord.split('+');
+  const key = keys.pop().replace(/^Key(?=[A-Z]$)/, '');
+  out.push(line('kind', 'key'), line('key', key), line('shift', bit(keys.includes('Shift'))),
+    line('control', bit(keys.includes('Control'))), line('alt', bit(keys.includes('Alt'))));
+  return out;
+}
 
 export class PupilRules {
-  constructor(limits) {
-    this.limits = limits;
-    this.flags = kTable.map(() => false);
+  constructor() {
+    const judge = linuxBuildFile('tests/pupil_judge', 'The random pupil\'s judge',
+      ['tests/pupil/bench_rules.h', 'tests/pupil/bench_rules.cpp', 'tests/pupil/pupil_judge.cpp',
+        'bench/readings.h']);
+    this.child = spawn(judge, [], { stdio: ['pipe', 'pipe', 'inherit'] });
+    this.exited = new Promise((resolve) => this.child.on('exit', resolve));
+    this.waiting = [];
+    this.answer = [];
+    createInterface({ input: this.child.stdout }).on('line', (l) => {
+      if (l !== 'end' && !l.startsWith('error ')) {
+        this.answer.push(l);
+        return;
+      }
+      const answer = this.answer;
+      this.answer = [];
+      const next = this.waiting.shift();
+      if (l === 'end') next.resolve(answer);
+      else next.reject(new Error(`the judge: ${decodeURIComponent(l.slice(6))}`));
+    });
+  }
+
+  ask(lines) {
+    return new Promise((resolve, reject) => {
+      if (this.child.exitCode !== null) {
+        reject(new Error(`the judge has exited (${this.child.exitCode})`));
+        return;
+      }
+      this.waiting.push({ resolve, reject });
+      this.child.stdin.write(`${[...lines, 'end'].join('\n')}\n`);
+    });
   }
 
   // A fresh page: every flag down.
-  restart() {
-    this.flags = kTable.map(() => false);
+  async restart() {
+    await this.ask(['restart']);
   }
 
   // Whether the event is a way out, from the state before it; null when
-  // the page leaves it open (Esc with the focus on the body).
-  static wayOut(before, e) {
-    const title = before.frames.GB0 === kPageWidth;
-    if (e.kind === 'click') return e.target === 'Btn_close' && (title || e.count === 2);
-    if (e.kind !== 'key') return false;
-    if ((e.chord === 'Enter' || e.chord === ' ') && before.focus === 'Btn_close') return title;
-    if (e.chord === 'Escape') {
-      if (before.focus === 'window') return true;
-      if (before.focus === 'body') return null;
-    }
-    return false;
+  // the page may end the program or not (Esc with the focus on the body).
+  async wayOut(before, e) {
+    const [answer] = await this.ask(['way', ...snapshotLines('before', before), ...eventLines(e)]);
+    return { 'way 1': true, 'way 0': false, 'way either': null }[answer];
   }
 
-  // Every broken rule, one line each.
-  judge(before, e, after) {
-    const broken = [];
-    const way = PupilRules.wayOut(before, e);
-    if (way === true && after.running) broken.push('a way out left the program running');
-    if (way === false && !after.running) broken.push('the program ended by itself');
-    if (!after.running) {
-      if (!after.endedShown) broken.push('the program ended without #lab-ended shown');
-      return broken;
-    }
-    const clicked = (name) => e.kind === 'click' && e.target === name;
-
-    const shown = kFrames.filter((f) => after.frames[f] === kPageWidth);
-    const hidden = kFrames.filter((f) => after.frames[f] === 0);
-    if (shown.length !== 1 || hidden.length !== 3)
-      broken.push(`page frames ${JSON.stringify(after.frames)}`);
-
-    const closed = after.switchChecked === 'true';
-    if (after.switchChecked !== 'true' && after.switchChecked !== 'false')
-      broken.push(`the switch's aria-checked is ${after.switchChecked}`);
-    const want = closed ? places.closed : places.open;
-    for (const [needle, box] of Object.entries(want))
-      if (JSON.stringify(after.needles[needle]) !== JSON.stringify(box))
-        broken.push(`${needle} at ${JSON.stringify(after.needles[needle])} with the switch ${closed ? 'closed' : 'open'}`);
-    if (after.prompt !== closed) broken.push('the results prompt disagrees with the switch');
-    for (const [meter, description] of Object.entries(closed ? words.closed : words.open))
-      if (after.meters[meter] !== description) broken.push(`${meter} tells "${after.meters[meter]}"`);
-    if (after.storeShown.length) broken.push(`the picture store shows ${after.storeShown.join(' ')}`);
-    const moved = before.switchChecked !== after.switchChecked;
-    if (moved && !clicked('Img_klch') && !clicked('Btn_povt')) broken.push('the switch moved without a click on it');
-    if (clicked('Img_klch') && !moved) broken.push(`a ${e.count === 2 ? 'double ' : ''}click on the switch did not move it`);
-
-    const repeat = clicked('Btn_povt');
-    const tableCheck = clicked('Btn_prov');
-    const divisionCheck = clicked('Btn_pr');
-    if (repeat) this.flags = kTable.map(() => false);
-    if (tableCheck) kTable.forEach((f, i) => { if (before.fields[f].value === kAnswers[f]) this.flags[i] = true; });
-    if (after.ready !== this.flags.every((x) => x))
-      broken.push(`"Готово" is ${after.ready ? 'shown' : 'hidden'} with the flags ${this.flags.map(Number).join('')}`);
-
-    if (repeat) {
-      for (const f of kFields) {
-        const a = after.fields[f];
-        if (a.value !== '' || a.color !== kColor.clBlack || a.description !== '')
-          broken.push(`"повторить" left ${f} ${JSON.stringify(a)}`);
-      }
-      if (closed) broken.push('"повторить" left the switch closed');
-    }
-    const judged = (f) => {
-      const a = after.fields[f];
-      const rightBefore = before.fields[f].value === kAnswers[f];
-      const ok = rightBefore ? a.value === kAnswers[f] && a.color === kColor.clGreen
-        : a.value === kWrongMark && a.color === kColor.clRed;
-      if (!ok) broken.push(`${f} judged wrongly: ${JSON.stringify(before.fields[f].value)} became ${JSON.stringify(a)}`);
-    };
-    if (tableCheck) kTable.forEach(judged);
-    if (divisionCheck) kDivisions.forEach(judged);
-
-    for (const f of kFields) {
-      const b = before.fields[f];
-      const a = after.fields[f];
-      const checked = kTable.includes(f) ? tableCheck : divisionCheck;
-      if (a.color !== b.color && !checked && !repeat) broken.push(`${f} changed colour without a check`);
-      if (!kColors.has(a.color)) broken.push(`${f} has the colour ${a.color}`);
-      // Over its limit a field can only hold what the check wrote.
-      if (this.limits[f] && [...a.value].length > this.limits[f] && a.value !== kWrongMark)
-        broken.push(`${f} holds "${a.value}", over its typing limit of ${this.limits[f]}`);
-      if (a.value === b.value) continue;
-      const what = `${f} went from "${b.value}" to "${a.value}" by ${e.label}`;
-      if (e.kind === 'click') {
-        if (!(checked && a.value === kWrongMark) && !(repeat && a.value === '')) broken.push(what);
-        continue;
-      }
-      if (before.focus !== f) {
-        broken.push(`${what} without the focus`);
-        continue;
-      }
-      if (e.chord === 'Control+KeyV') broken.push(`${what}: Ctrl+V types nothing`);
-      else if (e.chord === 'Shift+Insert') {
-        if (this.limits[f] && a.value.length > this.limits[f] && a.value.length > b.value.length)
-          broken.push(`${what}: the paste was not cut to fit`);
-      } else {
-        broken.push(...typed(b.value, a.value, this.limits[f]).map((r) => `${what}: ${r}`));
-      }
-    }
-
-    const focus = after.focus;
-    if (!(focus === 'window' || focus === 'body' || kFields.includes(focus) || kBarButtons.includes(focus)))
-      broken.push(`the focus went to ${focus}`);
-    return broken;
+  // Every broken rule, one line each, named by its rule.
+  async judge(before, e, after) {
+    const answer = await this.ask(['judge', ...snapshotLines('before', before), ...eventLines(e),
+      ...snapshotLines('after', after)]);
+    return answer.map((l) => decodeURIComponent(l.replace(/^broken /, '')));
   }
-}
 
-// What typing did to a text: nothing but deletions and at most one
-// character, a digit or the text's only comma, within the limit.
-function typed(was, now, limit) {
-  const a = [...was];
-  const b = [...now];
-  let head = 0;
-  while (head < a.length && head < b.length && a[head] === b[head]) ++head;
-  let tail = 0;
-  while (tail < a.length - head && tail < b.length - head && a[a.length - 1 - tail] === b[b.length - 1 - tail]) ++tail;
-  const inserted = b.slice(head, b.length - tail);
-  if (inserted.length === 0) return [];
-  const out = [];
-  if (inserted.length !== 1 || !/^[0-9,]$/.test(inserted[0])) out.push('not a digit or a comma');
-  else if (inserted[0] === ',' && was.includes(',')) out.push('a second comma');
-  if (limit && b.length > limit) out.push('over the typing limit');
-  return out;
+  // "judged N of M" and each rule the page's snapshots left out, with why.
+  async summary() {
+    return (await this.ask(['summary'])).map((l) => decodeURIComponent(l.replace(/^unjudged /, 'not judged: ')));
+  }
+
+  async close() {
+    this.child.stdin.end();
+    await this.exited;
+  }
 }

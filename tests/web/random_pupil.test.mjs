@@ -4,13 +4,13 @@
 // keys from a table (digits, comma, full stop, letters, Backspace, Delete,
 // Home, End, Shift+Home, Tab, Shift+Tab, Enter, Space, Esc, Ctrl+V,
 // Shift+Insert), now and then a field's answer typed whole or the whole
-// table typed right and checked — with pupil_rules.mjs judged after every
-// event and no console error allowed. When a way out ends the program,
+// table typed right and checked — with the rules every backend shares
+// judged after every event (pupil_rules.mjs) and no console error allowed. When a way out ends the program,
 // the page is loaded again and the walk goes on.
 // LAB_PUPIL_SEED sets the seed (default below) and LAB_PUPIL_EVENTS the
 // number of events (default 1000). A failure prints the seed and the last
 // events; LAB_PUPIL_TRACE=1 prints every event.
-import { benchState, kAnswers, kFields, kTable, typingLimits } from './bench_model.mjs';
+import { benchState, kAnswers, kFields, kTable } from './bench_model.mjs';
 import { runTest } from './checks.mjs';
 import { browserName, openLab } from './harness.mjs';
 import { PupilRules } from './pupil_rules.mjs';
@@ -56,7 +56,8 @@ await runTest('random_pupil', async (checks, toClose) => {
   const lab = await openLab();
   toClose.push(lab);
   const page = lab.page;
-  const rules = new PupilRules(typingLimits());
+  const rules = new PupilRules();
+  toClose.push(rules);
   if (browserName() === 'chromium') await lab.setClipboard(kClipboard);
   const state = async () => {
     const s = await benchState(page);
@@ -137,13 +138,13 @@ await runTest('random_pupil', async (checks, toClose) => {
     await perform(e);
     await lab.settle();
     // The program ends in a task of its own after a way out.
-    const way = PupilRules.wayOut(before, e);
+    const way = await rules.wayOut(before, e);
     if (way !== false) await lab.waitForState('ended', way ? 5000 : 1000).catch(() => {});
     const after = await state();
     recent.push(`${i}: ${e.label}`);
     if (recent.length > 12) recent.shift();
     if (tracing) console.log(`${i}: ${e.label} (focus ${before.focus} -> ${after.focus})`);
-    const broken = rules.judge(before, e, after);
+    const broken = await rules.judge(before, e, after);
     const problems = lab.problems();
     if (broken.length || problems.length) {
       checks.expect(false, `seed ${seed}, event ${i} (${e.label})`,
@@ -162,7 +163,7 @@ await runTest('random_pupil', async (checks, toClose) => {
     }
     if (!after.running) {
       await lab.reload();
-      rules.restart();
+      await rules.restart();
       plan.length = 0;
       ++tally.loads;
       before = await state();
@@ -172,5 +173,6 @@ await runTest('random_pupil', async (checks, toClose) => {
   }
   console.log(`random pupil: seed ${seed}, ${events} events, ${tally.loads} loads; ${tally.pageChanges} page changes, `
     + `${tally.switchMoves} switch moves, "Готово" ${tally.ready} times, ${tally.wrongMarks} "ошибка", ${tally.pastes} pastes`);
+  for (const line of await rules.summary()) console.log(`random pupil: ${line}`);
   checks.expect(true, `seed ${seed}: every rule held through ${events} events`);
 });

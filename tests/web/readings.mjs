@@ -1,24 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The needles' places and sizes with the circuit closed, read from the
-// meters' table in bench/readings.h (the one the program places them by),
-// so that the tests need no copy of it. Each meter's needle is the image
-// named Img_str_ and the meter's name. Throws when the table cannot be read.
+// The meters as the program places them, from the JSON a Linux build writes
+// (tests/support/bench_data.cpp makes the window on the layer alone and
+// reads it: each meter's name, its picture's and needle's controls, its
+// scale and reading, and for the switch open and closed the needle's
+// picture, place, size and store image and the meter's words), so that the
+// tests need no copy of bench/readings.h. Throws when there is no such
+// JSON (linux_build.mjs says why).
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 
-import { kSourceDir } from './layout.mjs';
+import { linuxBuildFile } from './linux_build.mjs';
 
-export function closedNeedles(file = join(kSourceDir, 'bench', 'readings.h')) {
-  const source = readFileSync(file, 'utf8');
-  const meter = /inline constexpr Meter k\w+ = \{([^;]*)\};/g;
-  const out = [];
-  for (const [, body] of source.matchAll(meter)) {
-    const name = /\.name = "([^"]+)"/.exec(body);
-    const closed = /\.closed = \{\{"[^"]+", (\d+), (\d+)\}, \{(\d+), (\d+)\}\}/.exec(body);
-    if (!name || !closed) throw new Error(`bench/readings.h: a meter without name or closed needle: ${body}`);
-    const [, width, height, left, top] = closed.map(Number);
-    out.push({ needle: `Img_str_${name[1]}`, left, top, width, height });
+let table = null;
+
+// {meters: [{name, dial, needle, scale, reading, open, closed}]}, read once.
+export function meterTable() {
+  if (!table) {
+    const file = linuxBuildFile('tests/bench_meters.json', 'The meters\' table',
+      ['bench/readings.h', 'bench/switch.cpp', 'tests/support/bench_data.cpp']);
+    table = JSON.parse(readFileSync(file, 'utf8'));
+    if (!Array.isArray(table.meters) || table.meters.length === 0)
+      throw new Error(`${file}: no meter in it`);
   }
-  if (out.length === 0) throw new Error('bench/readings.h: no meter found');
-  return out;
+  return table;
+}
+
+// Each needle's place and size with the circuit closed.
+export function closedNeedles() {
+  return meterTable().meters.map((m) => ({
+    needle: m.needle, left: m.closed.left, top: m.closed.top, width: m.closed.width, height: m.closed.height,
+  }));
 }

@@ -19,9 +19,13 @@
 #     node tests/web/end_to_end.test.mjs        # LAB_BROWSER=firefox for Firefox
 set(LAB_WEB_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
 # The Linux build whose decoded pictures the page's must equal
-# (pictures.test.mjs); without one that test is skipped.
+# (pictures.test.mjs; without one that test is skipped), and which writes
+# what only a host program can, which this tree cannot build with its cross
+# compiler: the meters as the program places them (readings.mjs) and the
+# random pupil's judge (pupil_rules.mjs). The tests that need those fail,
+# saying so, without it (linux_build.mjs).
 set(LAB_LINUX_BUILD "" CACHE PATH
-  "A Linux build folder of this tree, for the pictures the page must match")
+  "A built Linux build folder of this tree: the pictures the page must match, the meters' table and the random pupil's judge")
 
 function(lab_web_tests page)
   # The host's node, whatever the toolchain's search root.
@@ -29,6 +33,10 @@ function(lab_web_tests page)
   if(NOT LAB_NODE)
     message(WARNING "node not found: the browser tests are not registered")
     return()
+  endif()
+  if(NOT LAB_LINUX_BUILD)
+    message(WARNING "LAB_LINUX_BUILD is not set: the browser tests that read "
+      "the meters' table or judge the random pupil will fail")
   endif()
   set(modules ${CMAKE_BINARY_DIR}/web_tests)
   add_test(NAME web_tests_modules

@@ -4,23 +4,25 @@
 // the controls that do something, digits, full stops, commas, letters,
 // Cyrillic letters, Backspace, Delete, arrows, Home/End, Tab, Enter, Space,
 // Esc, Ctrl+letters, Shift+Insert, Alt+F4 — with the clipboard holding
-// digits. After every event: the window closed exactly when the event was
-// one of the ways out ("выход" on the title page, Esc at the window
-// itself, the system's close command), no key (typing or pasting) made a
-// limited field longer than its limit (text the program set, such as
-// "ошибка" from a check, may be longer), and
-// exactly one page frame is shown. A closed window is made again and the
-// pupil goes on. The seed is printed; LAB_PUPIL_SEED repeats a run,
-// LAB_PUPIL_EVENTS sets its length.
+// digits. After every event the rules every backend shares are judged
+// (tests/pupil/bench_rules.h) from what the layer holds and what Win32
+// says has the focus, before and after it: among them, the window closed
+// exactly when the event was one of the ways out, no key (typing or
+// pasting) made a limited field longer than its limit (text the program
+// set, such as "ошибка" from a check, may be longer), and exactly one page
+// frame is shown. A click's target is the control Win32 gives the click
+// to. A closed window is made again and the pupil goes on. The seed is
+// printed; LAB_PUPIL_SEED repeats a run, LAB_PUPIL_EVENTS sets its length.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/win32/peer.h"
+#include "tests/pupil/bench_rules.h"
+#include "tests/pupil/layer_snapshot.h"
 #include "tests/windows/real_input.h"
 #include "tests/windows/shown_window.h"
 
@@ -110,6 +112,73 @@ POINT screen_point(const TControl& c, int dx, int dy) {
   return p;
 }
 
+// The control Win32 gives a left click at a screen point: the window's
+// control there, or the graphic child (image, speed button) that window
+// hands the click to; "" for none.
+std::string target_at(POINT screen) {
+  TControl* c = nullptr;
+  for (HWND h = WindowFromPoint(screen); h && !c; h = GetParent(h))
+    c = platform::control_of(h);
+  if (!c) return "";
+  if (auto* owner = dynamic_cast<TWinControl*>(c)) {
+    POINT p = screen;
+    ScreenToClient(platform::hwnd_of(*owner), &p);
+    if (TControl* graphic = platform::clickable_at(*owner, p))
+      return graphic->Name();
+  }
+  return c->Name();
+}
+
+// What has the keyboard focus: "window" for the form itself, a control's
+// name, else what Win32 names.
+std::string focus_name(TmainForm& f) {
+  const HWND focus = GetFocus();
+  if (!focus) return "nothing";
+  if (focus == platform::hwnd_of(f)) return "window";
+  if (const TControl* c = platform::control_of(focus)) return c->Name();
+  wchar_t kind[64] = {};
+  GetClassNameW(focus, kind, 64);
+  return "a window of class " + platform::narrow(kind);
+}
+
+bench_rules::Snapshot snapshot(TmainForm& f) {
+  bench_rules::Snapshot s = layer_snapshot(f);
+  s.focus = focus_name(f);
+  return s;
+}
+
+std::string key_name(WORD vk) {
+  switch (vk) {
+    case VK_BACK:
+      return "Backspace";
+    case VK_DELETE:
+      return "Delete";
+    case VK_LEFT:
+      return "Left";
+    case VK_RIGHT:
+      return "Right";
+    case VK_HOME:
+      return "Home";
+    case VK_END:
+      return "End";
+    case VK_TAB:
+      return "Tab";
+    case VK_RETURN:
+      return "Enter";
+    case VK_SPACE:
+      return "Space";
+    case VK_ESCAPE:
+      return "Escape";
+    case VK_F1:
+      return "F1";
+    case VK_UP:
+      return "Up";
+    default:
+      return vk >= 'A' && vk <= 'Z' ? std::string(1, static_cast<char>(vk))
+                                    : "key " + std::to_string(vk);
+  }
+}
+
 TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
   wine_window::accept_display_requests();
   ASSERT_TRUE(Application.Initialize());
@@ -124,21 +193,23 @@ TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
     return static_cast<int>(rng() % static_cast<unsigned>(n));
   };
   wine_window::open();
+  const unsigned seen = bench_rules::seen_pieces(snapshot(*mainForm));
+  std::printf("%zu of the %zu rules judged here\n",
+              bench_rules::judged_rules(seen).size(),
+              bench_rules::kRules.size());
+  for (const std::string& rule : bench_rules::unjudged_rules(seen))
+    std::printf("  not judged here: %s\n", rule.c_str());
   set_clipboard(L"1234567");
+  bench_rules::Judge judge;
   int closes = 0;
   const int events = event_count();
   for (int i = 0; i < events; ++i) {
     TmainForm& f = *mainForm;
     const HWND form = platform::hwnd_of(f);
-    const bool on_title = f.GB0->Width() == page_width;
-    const HWND focus = GetFocus();
-    std::vector<std::size_t> lengths;
-    for (TEdit* e : fields(f))
-      lengths.push_back(platform::widen(e->Text()).size());
+    const bench_rules::Snapshot before = snapshot(f);
 
-    std::string what;
-    bool way_out = false;
-    bool typed = true;  // a key, not a click (a check may write "ошибка")
+    using Kind = bench_rules::Event::Kind;
+    bench_rules::Event event;
     switch (pick(10)) {
       case 0:
       case 1:
@@ -147,24 +218,23 @@ TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
         const TControl& c =
             *all[static_cast<std::size_t>(pick(static_cast<int>(all.size())))];
         const bool twice = pick(5) == 0;
-        click_at(
-            screen_point(c, 1 + pick(c.Width() - 2), 1 + pick(c.Height() - 2)),
-            twice);
-        what = (twice ? "double click on " : "click on ") + c.Name();
-        typed = false;
-        // A double click on "выход" leaves any page, then the window.
-        way_out = &c == f.Btn_close && (on_title || twice);
+        const POINT at =
+            screen_point(c, 1 + pick(c.Width() - 2), 1 + pick(c.Height() - 2));
+        event.kind = Kind::kClick;
+        event.target = target_at(at);
+        event.double_click = twice;
+        click_at(at, twice);
+        event.label = (twice ? "double click on " : "click on ") + c.Name();
         break;
       }
       case 3: {  // a click anywhere in the window
         POINT p{pick(f.ClientWidth()), pick(f.ClientHeight())};
         ClientToScreen(form, &p);
+        event.kind = Kind::kClick;
+        event.target = target_at(p);
         click_at(p, false);
-        what = "click at " + std::to_string(p.x) + "," + std::to_string(p.y);
-        typed = false;
-        RECT close_box = platform::bounds_rect(*f.Btn_close);
-        ScreenToClient(form, &p);
-        way_out = on_title && PtInRect(&close_box, p);
+        event.label = "click at " + std::to_string(p.x) + "," +
+                      std::to_string(p.y) + " on " + event.target;
         break;
       }
       case 4:
@@ -173,13 +243,19 @@ TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
         const char c = kTyped[pick(static_cast<int>(sizeof kTyped) - 1)];
         const SHORT scan = VkKeyScanW(static_cast<WCHAR>(c));
         press(static_cast<WORD>(scan & 0xFF), (scan & 0x100) ? VK_SHIFT : 0);
-        what = std::string("type ") + c;
+        event.kind = Kind::kKey;
+        event.key = std::string(1, c);
+        event.label = std::string("type ") + c;
         break;
       }
-      case 6:
-        type_unicode(static_cast<wchar_t>(0x0430 + pick(32)));
-        what = "type a Cyrillic letter";
+      case 6: {
+        const auto letter = static_cast<wchar_t>(0x0430 + pick(32));
+        type_unicode(letter);
+        event.kind = Kind::kKey;
+        event.key = platform::narrow(std::wstring(1, letter));
+        event.label = "type a Cyrillic letter";
         break;
+      }
       case 7: {  // keys that edit, move or leave
         static const WORD kKeys[] = {VK_BACK,  VK_DELETE, VK_LEFT, VK_RIGHT,
                                      VK_HOME,  VK_END,    VK_TAB,  VK_RETURN,
@@ -187,59 +263,53 @@ TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
         const WORD k = kKeys[pick(static_cast<int>(std::size(kKeys)))];
         const WORD mod = pick(4) == 0 ? VK_SHIFT : 0;
         press(k, mod);
-        what = "key " + std::to_string(k) + (mod ? " with Shift" : "");
-        way_out = k == VK_ESCAPE && focus == form;
-        if ((k == VK_RETURN || k == VK_SPACE) && on_title &&
-            focus == platform::hwnd_of(*f.Btn_close))
-          way_out = true;
+        event.kind = Kind::kKey;
+        event.key = key_name(k);
+        event.shift = mod != 0;
+        event.label = "key " + std::to_string(k) + (mod ? " with Shift" : "");
         break;
       }
       case 8: {  // Ctrl+letters and Shift+Insert
         static const WORD kCtrl[] = {'V', 'A', 'C', 'X', 'Z'};
         if (pick(3) == 0) {
           press(VK_INSERT, VK_SHIFT);
-          what = "Shift+Insert";
+          event.kind = Kind::kPaste;
+          event.label = "Shift+Insert";
         } else {
           const WORD k = kCtrl[pick(static_cast<int>(std::size(kCtrl)))];
           press(k, VK_CONTROL);
-          what = std::string("Ctrl+") + static_cast<char>(k);
+          event.kind = Kind::kKey;
+          event.key = key_name(k);
+          event.control = true;
+          event.label = std::string("Ctrl+") + static_cast<char>(k);
         }
         break;
       }
       default:
         if (pick(16) == 0) {  // rare: each new window takes a while
           press(VK_F4, VK_MENU);
-          what = "Alt+F4";
-          way_out = true;
+          event.kind = Kind::kCloseBox;  // the system's close command
+          event.label = "Alt+F4";
         } else {
           set_clipboard(std::to_wstring(rng() % 100000000));
-          what = "new clipboard";
+          event.kind = Kind::kOther;
+          event.label = "new clipboard";
         }
         break;
     }
     settle();
-    const std::string at = "event " + std::to_string(i) + ": " + what;
-    ASSERT_EQ(f.Showing(), !way_out)
-        << at
-        << (way_out ? " should have closed the window" : " closed the window");
-    if (way_out) {
+    const bench_rules::Snapshot after = snapshot(f);
+    const auto broken = judge.Broken(before, event, after);
+    std::string report;
+    for (const std::string& line : broken) report += "\n  " + line;
+    ASSERT_TRUE(broken.empty())
+        << "event " << i << ": " << event.label << ":" << report
+        << "\nrepeat with LAB_PUPIL_SEED=" << seed;
+    if (!after.showing) {
       ++closes;
       wine_window::close();
       wine_window::open();
-      continue;
-    }
-    int shown = 0;
-    for (const TGroupBox* frame : {f.GB0, f.GB1, f.GB2, f.GB3})
-      shown += frame->Width() == page_width ? 1 : frame->Width() == 0 ? 0 : 9;
-    ASSERT_EQ(shown, 1) << at << ": not exactly one page shown";
-    const auto all = fields(f);
-    for (std::size_t k = 0; k < all.size(); ++k) {
-      const int limit = all[k]->MaxLength();
-      if (limit == 0 || !typed) continue;
-      const std::size_t now = platform::widen(all[k]->Text()).size();
-      EXPECT_LE(now, std::max(static_cast<std::size_t>(limit), lengths[k]))
-          << at << ": " << all[k]->Name() << " holds \"" << all[k]->Text()
-          << "\"";
+      judge.Restart();
     }
   }
   std::printf("%d events, %d ways out taken\n", events, closes);

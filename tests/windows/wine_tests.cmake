@@ -184,6 +184,7 @@ wine_window_test(keys_wine_test windows/keys_wine_test.cpp
 # time on two cores (LAB_PUPIL_SEED and LAB_PUPIL_EVENTS for a longer hunt).
 wine_window_test(random_input_wine windows/random_input_wine.cpp
   windows/real_input.h windows/shown_window.h)
+target_link_libraries(random_input_wine PRIVATE lab_pupil_rules)
 set_property(TEST random_input_wine APPEND PROPERTY ENVIRONMENT
   "LAB_PUPIL_EVENTS=120")
 
