@@ -51,6 +51,7 @@ set(PLATFORM_SOURCES
   platform/typing_limit.h
   platform/typing_limit.cpp
   platform/click_rule.h
+  platform/typed_key.h
   platform/frame_face.h
   platform/frame_face.cpp
   platform/display_layout.h

@@ -39,6 +39,24 @@ int character_count(std::string_view utf8) {
       utf8.begin(), utf8.end(), [](char c) { return !continues_utf8(c); }));
 }
 
+char32_t first_character(std::string_view utf8) {
+  if (utf8.empty()) return 0;
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  const int extra = lead < 0x80    ? 0
+                    : lead >= 0xF0 ? 3
+                    : lead >= 0xE0 ? 2
+                    : lead >= 0xC0 ? 1
+                                   : -1;
+  if (extra < 0 || utf8.size() < static_cast<std::size_t>(extra) + 1)
+    return 0xFFFD;
+  char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int i = 1; i <= extra; ++i) {
+    if (!continues_utf8(utf8[static_cast<std::size_t>(i)])) return 0xFFFD;
+    code = (code << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+  }
+  return code;
+}
+
 int character_count(std::u16string_view utf16) {
   return static_cast<int>(
       std::count_if(utf16.begin(), utf16.end(),

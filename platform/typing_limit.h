@@ -15,6 +15,9 @@ namespace platform {
 
 // The characters of a UTF-8 text (its code points).
 int character_count(std::string_view utf8);
+// The first character of a UTF-8 text as a code point (0 for an empty
+// text, U+FFFD for a byte that starts none).
+char32_t first_character(std::string_view utf8);
 // The characters of a UTF-16 text (code points: a surrogate pair is one).
 int character_count(std::u16string_view utf16);
 

@@ -2,16 +2,19 @@
 // The rules every backend asks the layer for, each as a table: the typing
 // limit and the paste cut (counted in characters, a character outside the
 // Basic Multilingual Plane once, never cut in half), how presses count as
-// clicks, and a frame made while the window shows getting its content. No
+// clicks, which character a key types, and a frame made while the window
+// shows getting its content. No
 // toolkit: the controls run on the layer's null backend.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/backend/lifecycle.h"
 #include "platform/click_rule.h"
 #include "platform/forms.h"
 #include "platform/std_controls.h"
+#include "platform/typed_key.h"
 #include "platform/typing_limit.h"
 
 namespace {
@@ -79,6 +82,50 @@ TEST(ClickRule, ButtonsCountEveryClickPicturesTakeADoubleClickAsOne) {
     EXPECT_EQ(platform::press_starts_click(c.kind, c.second_of_double),
               c.starts)
         << static_cast<int>(c.kind) << " " << c.second_of_double;
+}
+
+TEST(TypedKey, EachKeyTypesWhatTheKeyPressHandlersGet) {
+  using platform::KeyName;
+  using platform::KeyStroke;
+  struct Case {
+    const char* what;
+    KeyStroke key;
+    char32_t typed;
+  };
+  const Case cases[] = {
+      {"a digit", {.text = U'7'}, U'7'},
+      {"a Cyrillic letter",
+       {.name = KeyName::Letter, .letter = 'F', .text = U'а'},
+       U'а'},
+      {"Backspace", {.name = KeyName::Backspace}, 8},
+      {"Ctrl+Backspace", {.name = KeyName::Backspace, .ctrl = true}, 127},
+      {"Enter, even with Alt", {.name = KeyName::Enter, .alt = true}, 13},
+      {"Esc", {.name = KeyName::Escape}, 27},
+      {"Ctrl+V by its place, whatever the layout types",
+       {.name = KeyName::Letter, .letter = 'V', .ctrl = true, .text = U'м'},
+       22},
+      {"Ctrl with a digit types nothing", {.ctrl = true, .text = U'1'}, 0},
+      {"Alt with a letter types nothing",
+       {.name = KeyName::Letter, .letter = 'A', .alt = true, .text = U'a'},
+       0},
+      {"Ctrl+Alt (AltGr) types nothing",
+       {.name = KeyName::Letter,
+        .letter = 'Q',
+        .ctrl = true,
+        .alt = true,
+        .text = U'@'},
+       0},
+      {"Tab's own character is none", {.text = U'\t'}, 0},
+      {"Delete's character is none", {.text = 0x7F}, 0},
+      {"an arrow has no text", {}, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(static_cast<std::uint32_t>(platform::typed_character(c.key)),
+              static_cast<std::uint32_t>(c.typed))
+        << c.what;
+  EXPECT_EQ(platform::first_character("ошибка"), U'о');
+  EXPECT_EQ(platform::first_character("\xF0\x9F\x98\x80"), U'\U0001F600');
+  EXPECT_EQ(platform::first_character(""), 0u);
 }
 
 // A frame made while the window shows is placed through the same bounds

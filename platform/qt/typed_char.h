@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a key press types, as the window's key-press handlers see it: the
-// character in Windows-1251, Backspace 8, Ctrl+Backspace 127, Enter 13,
-// Esc 27, Ctrl+letter 1..26. Keys that type nothing (Delete, arrows, Home/End,
-// Tab, F-keys, modifiers alone, Alt combinations) give no character. Decided
-// from the key code and modifiers first, since the event's text differs between
-// X servers and synthetic test events.
+// What a key press types, as the window's key-press handlers see it, in
+// Windows-1251: the shared rule (platform/typed_key.h) on the toolkit's
+// key event. Keys that type nothing give no character.
 #pragma once
 
 #include <optional>

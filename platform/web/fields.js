@@ -14,26 +14,16 @@
 /* global Module, Lab, stringToNewUTF8, UTF8ToString */
 
 Object.assign(Lab, {
-  // The character a key types, as the old library's key events gave them:
-  // Backspace 8 (127 with Ctrl), Enter 13, Esc 27, Ctrl+letter 1-26, a
-  // printable key its character; 0 for keys that type nothing (arrows,
-  // Delete, F-keys, ...).
+  // The character a key types, by the program's rule (typed_key.h): 0 for
+  // keys that type nothing, and while an input method composes.
   charOf: function (e) {
     if (e.isComposing) return 0;
-    switch (e.key) {
-      case 'Backspace': return e.ctrlKey ? 127 : 8;
-      case 'Enter': return 13;
-      case 'Escape': return 27;
-    }
-    if (e.ctrlKey && !e.altKey && !e.metaKey) {
-      var m = /^Key([A-Z])$/.exec(e.code);
-      if (m) return m[1].charCodeAt(0) - 64;
-      return 0;
-    }
-    if (e.altKey || e.metaKey) return 0;
-    var cp = e.key.codePointAt(0);
-    if (cp !== undefined && String.fromCodePoint(cp) === e.key && cp >= 0x20) return cp;
-    return 0;
+    return Lab.withText(e.key || '', function (key) {
+      return Lab.withText(e.code || '', function (code) {
+        return Module._lab_typed_key(key, code, e.ctrlKey ? 1 : 0,
+                                     e.altKey || e.metaKey ? 1 : 0);
+      });
+    });
   },
 
   listenField: function (el, id) {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/lifecycle.h"
@@ -24,6 +25,7 @@
 #include "platform/forms.h"
 #include "platform/std_controls.h"
 #include "platform/tab_order.h"
+#include "platform/typed_key.h"
 #include "platform/typing_limit.h"
 #include "platform/web/peer.h"
 
@@ -92,6 +94,30 @@ EMSCRIPTEN_KEEPALIVE char* lab_fitting_paste(int element, const char* kept,
   char* out = static_cast<char*>(std::malloc(fitting.size() + 1));
   if (out) std::memcpy(out, fitting.c_str(), fitting.size() + 1);
   return out;
+}
+
+// The character a key types (a code point, 0 for none) by the shared rule
+// (typed_key.h), from the browser's key event: its key and code names
+// (UTF-8) and whether Ctrl, and Alt or Cmd, are held.
+EMSCRIPTEN_KEEPALIVE int lab_typed_key(const char* key, const char* code,
+                                       int ctrl, int alt) {
+  const std::string_view k(key), c(code);
+  platform::KeyStroke stroke;
+  if (k == "Backspace")
+    stroke.name = platform::KeyName::Backspace;
+  else if (k == "Enter")
+    stroke.name = platform::KeyName::Enter;
+  else if (k == "Escape")
+    stroke.name = platform::KeyName::Escape;
+  else if (c.size() == 4 && c.substr(0, 3) == "Key" && c[3] >= 'A' &&
+           c[3] <= 'Z')
+    stroke = {platform::KeyName::Letter, c[3]};
+  stroke.ctrl = ctrl != 0;
+  stroke.alt = alt != 0;
+  // A key whose name is one character types that character.
+  if (!k.empty() && platform::character_count(k) == 1)
+    stroke.text = platform::first_character(k);
+  return static_cast<int>(platform::typed_character(stroke));
 }
 
 // The character a field types for this one (a Unicode code point), or 0

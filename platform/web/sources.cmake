@@ -35,7 +35,7 @@ set(PLATFORM_WEB_START ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/start.js)
 # The calls the page makes into the program (input.cpp, forms.cpp); named
 # here so the linker keeps them although no C++ code calls them.
 set(PLATFORM_WEB_EXPORTS _main _malloc _free _lab_click _lab_key_press
-  _lab_pointer_click _lab_typing_room _lab_fitting_paste
+  _lab_pointer_click _lab_typing_room _lab_fitting_paste _lab_typed_key
   _lab_window_key _lab_tab _lab_page_closing _lab_viewport_changed _lab_frame_drawn)
 # The emscripten helpers the page's scripts before the program call: the
 # entry of library.js that names them (its __deps), kept although no call
