@@ -141,8 +141,8 @@ LRESULT form_message(HWND hwnd, TForm& form, UINT msg, WPARAM wp, LPARAM lp,
   }
 }
 
-// The window is its control's from its first message: the control comes
-// as CreateWindowExW's lpParam, and is let go with the last one.
+// The window is its control's from WM_NCCREATE, which brings the control
+// given as CreateWindowExW's lpParam, to WM_NCDESTROY, its last message.
 LRESULT CALLBACK container_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lp);
@@ -154,8 +154,9 @@ LRESULT CALLBACK container_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   auto* owner = dynamic_cast<TWinControl*>(control_of(hwnd));
   if (!owner) return DefWindowProcW(hwnd, msg, wp, lp);
   // Until CreateWindowExW has returned, the peer holds no window yet: a
-  // reader asking this early gets the system's own objects, since handing
-  // out the controls' would make this window again.
+  // reader asking this early gets the system's own objects, since the
+  // controls' need the peer's window, and handing them out makes every
+  // control's window, a frame's own again among them.
   if (msg == WM_GETOBJECT && native_hwnd(*owner) != hwnd)
     return DefWindowProcW(hwnd, msg, wp, lp);
   if (auto* form = dynamic_cast<TForm*>(owner)) {
