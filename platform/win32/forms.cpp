@@ -25,14 +25,16 @@ constexpr DWORD kFormStyle =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
 
-HWND create_form_window(const TForm& form) {
+// The form goes with the window's creation, so the form class's procedure
+// has it from the window's first messages on (windows.cpp).
+HWND create_form_window(TForm& form) {
   RECT outer{0, 0, form.ClientWidth(), form.ClientHeight()};
   AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
-  HWND hwnd =
-      CreateWindowExW(kFormExStyle, platform::form_class(),
-                      platform::widen(form.Text()).c_str(), kFormStyle, 0, 0,
-                      outer.right - outer.left, outer.bottom - outer.top,
-                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND hwnd = CreateWindowExW(
+      kFormExStyle, platform::form_class(),
+      platform::widen(form.Text()).c_str(), kFormStyle, 0, 0,
+      outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+      GetModuleHandleW(nullptr), static_cast<TControl*>(&form));
   // A fixed dialog: its system menu can neither size, minimise nor
   // maximise it.
   if (HMENU menu = GetSystemMenu(hwnd, FALSE)) {
@@ -134,7 +136,7 @@ namespace platform {
 FormPeer::~FormPeer() {
   accessible_control_destroyed(form_);
   if (hwnd) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    release_window(hwnd);
     DestroyWindow(hwnd);
   }
 }
@@ -143,7 +145,6 @@ FormPeer::~FormPeer() {
 // until the application object shows it.
 void FormPeer::Make() {
   hwnd = create_form_window(form_);
-  bind_window(hwnd, &form_);
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(window_font(form_)),
                FALSE);
 }

@@ -8,7 +8,11 @@
 // room. Keys typed into a control go to that control alone. Keys that type
 // nothing (Delete, arrows, Home/End) reach the EDIT as they are. Both hand
 // out the control's accessible object (accessibility.cpp) for their client
-// area.
+// area. The system's windows are subclassed the common controls' way
+// (SetWindowSubclass), the control travelling as the subclass's data; the
+// subclass goes with the window (WM_NCDESTROY) or when its peer lets the
+// window go. Here too is which control a window belongs to (control_of),
+// for every window of the backend.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -21,20 +25,30 @@
 namespace platform {
 namespace {
 
-WNDPROC g_button_proc = nullptr;  // the system classes' own procedures
-WNDPROC g_edit_proc = nullptr;
+// The one subclass each system window gets from the backend.
+constexpr UINT_PTR kSubclassId = 1;
 
-LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (TControl* owner = control_of(hwnd)) {
-    if (msg == WM_GETOBJECT && asks_for_client(lp))
-      return accessible_object_result(*owner, wp);
-    if (msg == WM_KEYDOWN && wp == VK_RETURN) {
-      owner->Click();
-      return 0;
-    }
-    if (msg == WM_CHAR) return 0;  // no beep for Enter or any other key
+// The subclass's last message: it removes itself before the window's own
+// procedure ends the window.
+LRESULT last_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
+                     SUBCLASSPROC proc) {
+  RemoveWindowSubclass(hwnd, proc, kSubclassId);
+  tie_window(hwnd, nullptr);
+  return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
+                             UINT_PTR, DWORD_PTR data) {
+  auto* owner = reinterpret_cast<TControl*>(data);
+  if (msg == WM_NCDESTROY) return last_message(hwnd, msg, wp, lp, button_proc);
+  if (msg == WM_GETOBJECT && asks_for_client(lp))
+    return accessible_object_result(*owner, wp);
+  if (msg == WM_KEYDOWN && wp == VK_RETURN) {
+    owner->Click();
+    return 0;
   }
-  return CallWindowProcW(g_button_proc, hwnd, msg, wp, lp);
+  if (msg == WM_CHAR) return 0;  // no beep for Enter or any other key
+  return DefSubclassProc(hwnd, msg, wp, lp);
 }
 
 // Control characters the EDIT acts on: Backspace, and Ctrl+A, C, V, X, Z.
@@ -94,8 +108,10 @@ void paste_fitting(HWND hwnd, const TEdit& edit) {
                reinterpret_cast<LPARAM>(replace.c_str()));
 }
 
-LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto* owner = dynamic_cast<TEdit*>(control_of(hwnd));
+LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
+                           DWORD_PTR data) {
+  auto* owner = dynamic_cast<TEdit*>(reinterpret_cast<TControl*>(data));
+  if (msg == WM_NCDESTROY) return last_message(hwnd, msg, wp, lp, edit_proc);
   if (owner && msg == WM_GETOBJECT && asks_for_client(lp))
     return accessible_object_result(*owner, wp);
   if (owner && msg == WM_CHAR) {
@@ -105,8 +121,8 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (k == 0 || (k < 0x20 && !edit_command(k)))
       return 0;  // discarded, or Enter, Esc, ...: nothing to type
     if (k >= 0x20 && room(hwnd, *owner) == 0) return 0;  // the field is full
-    return CallWindowProcW(g_edit_proc, hwnd, msg,
-                           static_cast<WPARAM>(from_cp1251(key)), lp);
+    return DefSubclassProc(hwnd, msg, static_cast<WPARAM>(from_cp1251(key)),
+                           lp);
   }
   // Every paste comes here: WM_PASTE from Ctrl+V and the menu, and
   // Shift+Insert, which the system's EDIT pastes with by itself.
@@ -120,18 +136,22 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_SETFONT) {
     // The EDIT takes margins from each new font; one pixel inside the
     // border instead, so that an 89-pixel field shows "ошибка" whole.
-    const LRESULT result = CallWindowProcW(g_edit_proc, hwnd, msg, wp, lp);
-    CallWindowProcW(g_edit_proc, hwnd, EM_SETMARGINS,
-                    EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
+    const LRESULT result = DefSubclassProc(hwnd, msg, wp, lp);
+    DefSubclassProc(hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                    MAKELPARAM(1, 1));
     return result;
   }
-  return CallWindowProcW(g_edit_proc, hwnd, msg, wp, lp);
+  return DefSubclassProc(hwnd, msg, wp, lp);
 }
 
-void subclass(HWND hwnd, WNDPROC proc, WNDPROC& base) {
-  const auto old = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
-  if (!base) base = old;
+// The backend's procedure for a window of the system's BUTTON or EDIT
+// class, nullptr for any other.
+SUBCLASSPROC subclass_proc(HWND hwnd) {
+  wchar_t name[16] = {};
+  GetClassNameW(hwnd, name, 16);
+  if (lstrcmpiW(name, WC_BUTTONW) == 0) return button_proc;
+  if (lstrcmpiW(name, WC_EDITW) == 0) return edit_proc;
+  return nullptr;
 }
 
 }  // namespace
@@ -140,13 +160,21 @@ TControl* control_of(HWND hwnd) {
   return reinterpret_cast<TControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-void bind_window(HWND hwnd, TControl* control) {
+void tie_window(HWND hwnd, TControl* control) {
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
-  wchar_t name[16] = {};
-  GetClassNameW(hwnd, name, 16);
-  if (lstrcmpiW(name, L"Button") == 0)
-    subclass(hwnd, button_proc, g_button_proc);
-  if (lstrcmpiW(name, L"Edit") == 0) subclass(hwnd, edit_proc, g_edit_proc);
+}
+
+void subclass_system_window(HWND hwnd, TControl& control) {
+  tie_window(hwnd, &control);
+  if (SUBCLASSPROC proc = subclass_proc(hwnd))
+    SetWindowSubclass(hwnd, proc, kSubclassId,
+                      reinterpret_cast<DWORD_PTR>(&control));
+}
+
+void release_window(HWND hwnd) {
+  tie_window(hwnd, nullptr);
+  if (SUBCLASSPROC proc = subclass_proc(hwnd))
+    RemoveWindowSubclass(hwnd, proc, kSubclassId);
 }
 
 }  // namespace platform

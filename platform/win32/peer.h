@@ -126,11 +126,19 @@ inline HWND native_hwnd(const TControl& control) {
 inline HWND parent_hwnd(const TWinControl* parent) {
   return parent ? native_hwnd(*parent) : nullptr;
 }
-// The layer control a window belongs to, or nullptr.
+// The layer control a window belongs to, or nullptr (input.cpp).
 TControl* control_of(HWND hwnd);
-// Ties a window to its control (and to the backend's procedure for the
-// system's BUTTON and EDIT classes).
-void bind_window(HWND hwnd, TControl* control);
+// Ties a window to its control, or unties it (nullptr). A window of the
+// backend's own classes is tied by its class procedure on WM_NCCREATE, to
+// the control given as CreateWindowExW's lpParam (windows.cpp).
+void tie_window(HWND hwnd, TControl* control);
+// Ties a window of the system's BUTTON or EDIT class, once made, to its
+// control and subclasses it with the backend's procedure for its class.
+void subclass_system_window(HWND hwnd, TControl& control);
+// Unties a window from its control and removes the backend's subclass, just
+// before its peer destroys it: what its destruction sends goes to the
+// class's own procedure.
+void release_window(HWND hwnd);
 
 std::wstring widen(const std::string& utf8);
 std::string narrow(const std::wstring& utf16);

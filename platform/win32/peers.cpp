@@ -16,11 +16,17 @@
 namespace platform {
 namespace {
 
+// The control goes with the window's creation to a window class of the
+// backend's own (windows.cpp), which ties the two at once; a window of the
+// system's classes is tied and subclassed once made.
 HWND create_child(const wchar_t* window_class, DWORD style, DWORD ex_style,
-                  TWinControl* parent) {
-  return CreateWindowExW(
+                  TControl& control, bool own_class) {
+  HWND hwnd = CreateWindowExW(
       ex_style, window_class, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0,
-      0, parent_hwnd(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
+      0, parent_hwnd(control.Parent()), nullptr, GetModuleHandleW(nullptr),
+      own_class ? &control : nullptr);
+  if (!own_class) subclass_system_window(hwnd, control);
+  return hwnd;
 }
 
 // The system stacks a parent's child windows in the order they are made.
@@ -55,6 +61,7 @@ struct WindowKind {
   const wchar_t* window_class;
   DWORD style;
   DWORD ex_style;
+  bool own_class;  // one of the backend's, not the system's
 };
 
 // A page frame is a window of the backend's own class that draws its face
@@ -64,13 +71,13 @@ struct WindowKind {
 WindowKind window_kind(PeerKind kind) {
   switch (kind) {
     case PeerKind::Frame:
-      return {frame_class(), WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+      return {frame_class(), WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, true};
     case PeerKind::Button:
-      return {WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, 0};
+      return {WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, 0, false};
     case PeerKind::Edit:
-      return {WC_EDITW, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0};
+      return {WC_EDITW, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, false};
     default:
-      return {nullptr, 0, 0};
+      return {nullptr, 0, 0, false};
   }
 }
 
@@ -79,7 +86,7 @@ WindowKind window_kind(PeerKind kind) {
 ControlPeer::~ControlPeer() {
   accessible_control_destroyed(control_);
   if (hwnd) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    release_window(hwnd);
     DestroyWindow(hwnd);
   }
 }
@@ -93,9 +100,8 @@ ControlPeer::~ControlPeer() {
 void ControlPeer::Make() {
   const WindowKind made = window_kind(kind_);
   if (!made.window_class) return;
-  hwnd = create_child(made.window_class, made.style, made.ex_style,
-                      control_.Parent());
-  bind_window(hwnd, &control_);
+  hwnd = create_child(made.window_class, made.style, made.ex_style, control_,
+                      made.own_class);
   place_window(control_, hwnd);
   place_at_bounds(hwnd, bounds_rect(control_));
   SendMessageW(hwnd, WM_SETFONT,

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The layer's own window classes: the form and the page frame. Both draw
+// The layer's own window classes: the form and the page frame. A window of
+// either is made with its control as CreateWindowExW's lpParam and is tied
+// to it from WM_NCCREATE on, so control_of answers for every message but
+// the few the system sends before that one. Both draw
 // their face and their graphic children, take the clicks and the hand
 // cursor of those children, run the click of a push button that reports
 // BN_CLICKED, colour their entry fields and hand out their accessible
@@ -138,9 +141,24 @@ LRESULT form_message(HWND hwnd, TForm& form, UINT msg, WPARAM wp, LPARAM lp,
   }
 }
 
+// The window is its control's from WM_NCCREATE, which brings the control
+// given as CreateWindowExW's lpParam, to WM_NCDESTROY, its last message.
 LRESULT CALLBACK container_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lp);
+    tie_window(hwnd, static_cast<TControl*>(create->lpCreateParams));
+  } else if (msg == WM_NCDESTROY) {
+    tie_window(hwnd, nullptr);
+    return DefWindowProcW(hwnd, msg, wp, lp);
+  }
   auto* owner = dynamic_cast<TWinControl*>(control_of(hwnd));
   if (!owner) return DefWindowProcW(hwnd, msg, wp, lp);
+  // Until CreateWindowExW has returned, the peer holds no window yet: a
+  // reader asking this early gets the system's own objects, since the
+  // controls' need the peer's window, and handing them out makes every
+  // control's window, a frame's own again among them.
+  if (msg == WM_GETOBJECT && native_hwnd(*owner) != hwnd)
+    return DefWindowProcW(hwnd, msg, wp, lp);
   if (auto* form = dynamic_cast<TForm*>(owner)) {
     bool handled = false;
     const LRESULT result = form_message(hwnd, *form, msg, wp, lp, handled);

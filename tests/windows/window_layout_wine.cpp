@@ -7,8 +7,10 @@
 // reports: its place and size in its parent, its visibility and its window
 // text (the caption of buttons and frames, which Windows' accessibility
 // reads as their name), and the names Windows' accessibility (MSAA) gives
-// the windowed controls. Display requests go to a stand-in that accepts
-// them, so the X screen keeps its size.
+// the windowed controls; and that a window of the backend's own classes
+// (the form, the frames) is its control's already while it is being made.
+// Display requests go to a stand-in that accepts them, so the X screen
+// keeps its size.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -135,6 +137,51 @@ TEST_F(WindowLayoutWine, CaptionedControlsAreNamedForScreenReaders) {
   for (const auto& [control, name] : names)
     EXPECT_EQ(accessible_name(platform::hwnd_of(*control)), name)
         << control->Name();
+}
+
+// What control_of answered once each window of the backend's classes had
+// handled WM_CREATE.
+struct Created {
+  HWND hwnd;
+  const TControl* control;
+};
+std::vector<Created> g_created;
+
+LRESULT CALLBACK after_message(int code, WPARAM wp, LPARAM lp) {
+  const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lp);
+  if (code == HC_ACTION && sent->message == WM_CREATE) {
+    wchar_t name[64] = {};
+    GetClassNameW(sent->hwnd, name, 64);
+    if (lstrcmpW(name, platform::form_class()) == 0 ||
+        lstrcmpW(name, platform::frame_class()) == 0)
+      g_created.push_back({sent->hwnd, platform::control_of(sent->hwnd)});
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// The form and every frame come with their control to their window's
+// creation, so what the system sends while CreateWindowExW runs already
+// finds the control whose window it is.
+TEST(WindowCreationWine, FormAndFramesAreTheirControlsWhileBeingMade) {
+  wine_window::accept_display_requests();
+  ASSERT_TRUE(Application.Initialize());
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, after_message, nullptr,
+                                 GetCurrentThreadId());
+  ASSERT_TRUE(hook);
+  Application.CreateForm(mainForm);
+  platform::Lifecycle::build_all(*mainForm);
+  UnhookWindowsHookEx(hook);
+  int forms = 0;
+  for (const Created& made : g_created) {
+    ASSERT_TRUE(made.control) << "a window made without its control";
+    EXPECT_EQ(platform::native_hwnd(*made.control), made.hwnd)
+        << made.control->Name();
+    forms += made.control == mainForm;
+  }
+  EXPECT_EQ(forms, 1);
+  EXPECT_GT(g_created.size(), 1u) << "no frame was made";
+  wine_window::close();
+  platform::set_display_backend({});
 }
 
 }  // namespace
