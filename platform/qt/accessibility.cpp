@@ -364,8 +364,8 @@ QVariant atspi_reference(QAccessibleInterface* iface) {
 // Tells the parent's readers that `control` (its widget `w`) joined its
 // children, at its index there, or left them. Qt's bridge sends
 // children-changed only for objects made or destroyed, and a control that
-// starts or stops showing is neither; a reader that keeps each object's
-// children (Orca does) would go on walking the old ones. A leaving child
+// starts or stops showing is neither; a reader that keeps what it was told
+// of an object's children would go on walking the old ones. A leaving child
 // has no index any more, so none is given, as Qt's bridge gives none.
 void tell_children_changed(const TControl& control, QWidget* w, bool joined) {
   QWidget* parent_widget = native_widget(*control.Parent());

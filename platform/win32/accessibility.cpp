@@ -145,7 +145,9 @@ class Accessible final : public CountedAccessible,
   }
 
   // IEnumVARIANT: the children showing, each as its object, from the
-  // object's one place in them. No copy of the place is made.
+  // object's one place in them. No copy of the place is made. A reader
+  // that asks get_accChild for each number up to get_accChildCount instead
+  // would miss this: numbers name every child in the tree.
   HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* out,
                                  ULONG* fetched) override {
     if (fetched) *fetched = 0;
@@ -161,8 +163,9 @@ class Accessible final : public CountedAccessible,
   HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
     if (!control_) return CO_E_OBJNOTCONNECTED;
     const std::size_t kids = accessible_showing_children(*control_).size();
-    next_ = std::min(kids, next_ + static_cast<std::size_t>(count));
-    return next_ < kids || count == 0 ? S_OK : S_FALSE;
+    const std::size_t to = next_ + static_cast<std::size_t>(count);
+    next_ = std::min(kids, to);
+    return to <= kids ? S_OK : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE Reset() override {
     next_ = 0;
