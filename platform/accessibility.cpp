@@ -30,7 +30,7 @@ void collect_showing(const TControl& control,
                      std::vector<const TControl*>& out) {
   if (!in_tree(control) || !accessible_showing(control)) return;
   out.push_back(&control);
-  for (const TControl* child : accessible_children(control))
+  for (const TControl* child : accessible_showing_children(control))
     collect_showing(*child, out);
 }
 
@@ -86,6 +86,15 @@ std::vector<TControl*> accessible_children(const TControl& control) {
   if (!parent) return out;
   for (const auto& child : parent->Controls())
     if (in_tree(*child)) out.push_back(child.get());
+  return out;
+}
+
+std::vector<TControl*> accessible_showing_children(const TControl& control) {
+  std::vector<TControl*> out = accessible_children(control);
+  out.erase(
+      std::remove_if(out.begin(), out.end(),
+                     [](const TControl* c) { return !accessible_showing(*c); }),
+      out.end());
   return out;
 }
 

@@ -42,12 +42,19 @@ bool accessible_shown(const TControl& control);
 bool accessible_showing(const TControl& control);
 
 // The children of a control that are in the accessible tree, decoration
-// left out, in creation order: the order a screen reader walks them.
+// left out, in creation order, showing or not.
 std::vector<TControl*> accessible_children(const TControl& control);
+// The children a screen reader walks, in the same order: those of
+// accessible_children that are showing. What is not showing (a page not
+// shown, a label hidden until its time) is in no reader's tree on any
+// backend; the page hides it with aria-hidden, the native backends leave
+// it out of their objects' children.
+std::vector<TControl*> accessible_showing_children(const TControl& control);
 
 // Runs `change`, then tells `tell` of each control in the accessible tree
 // under `root` (itself included) that it made start showing (true) or stop
-// showing (false). A control that is not showing hides its whole subtree.
+// showing (false). A control that is not showing hides its whole subtree,
+// and each control told of is one that joins or leaves a reader's tree.
 void tell_showing_changes(
     const TControl& root, const std::function<void()>& change,
     const std::function<void(const TControl&, bool shown)>& tell);

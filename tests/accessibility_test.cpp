@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears, read through Qt's accessibility interfaces:
 // the names and roles of the controls, which of them are showing on each
-// page, the switch's checked state and the verdicts after a check. Actions
-// and inserted text must take the pupil's own path (click, key filter). The
-// events that tell of each change need a live accessibility bridge, which
-// the offscreen platform lacks; the AT-SPI test (tests/x11/atspi_lab.py)
-// hears them.
+// page and so in the tree a reader walks (nothing else is), the switch's
+// checked state and the verdicts after a check. Actions and inserted text must
+// take the pupil's own path (click, key filter). The events that tell of each
+// change need a live accessibility bridge, which the offscreen platform lacks;
+// the AT-SPI test (tests/x11/atspi_lab.py) hears them.
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +120,20 @@ class ScreenReaderTest : public AccessibilityTest {
     const QAccessible::State s = Accessible(control)->state();
     return !s.invisible && !s.offscreen;
   }
+  // The controls a reader finds walking down from the window.
+  std::set<std::string> Walked() {
+    std::set<std::string> found;
+    std::vector<QAccessibleInterface*> left{
+        QAccessible::queryAccessibleInterface(window())};
+    while (!left.empty()) {
+      QAccessibleInterface* a = left.back();
+      left.pop_back();
+      found.insert(a->object()->objectName().toStdString());
+      for (int i = 0; i < a->childCount(); ++i) left.push_back(a->child(i));
+    }
+    return found;
+  }
+  bool Walked(const std::string& control) { return Walked().count(control); }
   void Insert(const std::string& field, const char* text) {
     QAccessibleEditableTextInterface* e =
         Accessible(field)->editableTextInterface();
@@ -169,15 +183,20 @@ TEST_F(ScreenReaderTest, RolesAndNamesComeFromTheWindowsOwnWords) {
 
 TEST_F(ScreenReaderTest, DecorationIsLeftOutAndTheTreeHoldsTogether) {
   std::set<std::string> in_tree;
-  for (TGroupBox* page : {form().GB0, form().GB1, form().GB2, form().GB3}) {
-    QAccessibleInterface* panel =
-        QAccessible::queryAccessibleInterface(widget(page));
-    for (int i = 0; i < panel->childCount(); ++i) {
-      QAccessibleInterface* child = panel->child(i);
-      ASSERT_NE(child, nullptr);
-      EXPECT_EQ(panel->indexOfChild(child), i);
-      EXPECT_EQ(child->parent(), panel);
-      in_tree.insert(child->object()->objectName().toStdString());
+  // Each page as its bar button shows it: only a shown page has children.
+  for (TButton* bar :
+       {form().Btn_tit, form().Btn_teor, form().Btn_exp1, form().Btn_vopr}) {
+    Click(bar);
+    for (TGroupBox* page : {form().GB0, form().GB1, form().GB2, form().GB3}) {
+      QAccessibleInterface* panel =
+          QAccessible::queryAccessibleInterface(widget(page));
+      for (int i = 0; i < panel->childCount(); ++i) {
+        QAccessibleInterface* child = panel->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(panel->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), panel);
+        in_tree.insert(child->object()->objectName().toStdString());
+      }
     }
   }
   for (const char* decoration :
@@ -207,6 +226,45 @@ TEST_F(ScreenReaderTest, OnlyTheShownPageIsShowing) {
   EXPECT_EQ(Accessible("GB0")->childAt(in_edit1.x(), in_edit1.y()), nullptr);
   EXPECT_FALSE(ShowingNow("Lbl_rez"));
   EXPECT_TRUE(ShowingNow("Btn_tit"));
+}
+
+// A reader walks only what shows: the shown page and the bar, never a page
+// of width 0 nor a label hidden until its time.
+TEST_F(ScreenReaderTest, OnlyWhatShowsIsInTheTree) {
+  const struct {
+    TButton* TmainForm::*bar;
+    const char* page;
+    const char* on_it;
+  } pages[] = {
+      {&TmainForm::Btn_teor, "GB1", "Label2"},
+      {&TmainForm::Btn_vopr, "GB3", "Label44"},
+      {&TmainForm::Btn_exp1, "GB2", "Edit1"},
+      {&TmainForm::Btn_tit, "GB0", "Label1"},
+  };
+  const auto pages_walked = [this] {
+    std::set<std::string> out;
+    for (const char* page : {"GB0", "GB1", "GB2", "GB3"})
+      if (Walked(page)) out.insert(page);
+    return out;
+  };
+  EXPECT_EQ(pages_walked(), std::set<std::string>{"GB0"});
+  EXPECT_TRUE(Walked("Btn_close"));
+  for (const auto& p : pages) {
+    Click(form().*p.bar);
+    EXPECT_EQ(pages_walked(), std::set<std::string>{p.page}) << p.page;
+    EXPECT_TRUE(Walked(p.on_it)) << p.on_it;
+    EXPECT_EQ(Accessible(p.page)->parent()->indexOfChild(Accessible(p.page)),
+              p.page == std::string("GB0") ? 0 : 5)
+        << p.page << ": after the title page or the bar";
+    EXPECT_TRUE(Walked("Btn_tit") && Walked("Btn_close")) << p.page;
+  }
+  Click(form().Btn_exp1);
+  EXPECT_FALSE(Walked("Lbl_rez"));
+  EXPECT_FALSE(Walked("Lbl_gotov"));
+  EXPECT_EQ(Accessible("GB0")->childCount(), 0);  // a hidden page's content
+  Press("Img_klch");
+  EXPECT_TRUE(Walked("Lbl_rez"));  // the prompt shows once the switch closes
+  EXPECT_FALSE(Walked("Lbl_gotov"));
 }
 
 TEST_F(ScreenReaderTest, TheSwitchIsCheckedWhenClosedAndPressClicksIt) {
@@ -292,13 +350,16 @@ TEST_F(ScreenReaderTest, VerdictsAreDescriptionsUntilRepeat) {
   Insert("Edit5", "3,125");
   Insert("Edit6", "12,5");
   Insert("Edit7", "2,5");
+  EXPECT_FALSE(Walked("Lbl_gotov"));
   Press("Btn_prov");
   EXPECT_TRUE(ShowingNow("Lbl_gotov"));
+  EXPECT_TRUE(Walked("Lbl_gotov"));
 
   Press("Btn_povt");
   for (const char* field : {"Edit1", "Edit2", "Edit7", "Edit_ca", "Edit_cv"})
     EXPECT_EQ(Said(field, QAccessible::Description), "") << field;
   EXPECT_FALSE(ShowingNow("Lbl_gotov"));
+  EXPECT_FALSE(Walked("Lbl_gotov"));
 }
 
 // What a reader is told by itself after each click, heard by a stand-in

@@ -4,18 +4,22 @@
 // description, its checked state, and whether it is showing, which is true
 // only when some of it lies inside every frame around it (a page frame of
 // width 0 hides its content, though the widgets stay visible to Qt). The
-// tree leaves out decoration. Actions and typing take the pupil's own path:
-// Press clicks the control, inserted text is typed key by key through the
-// entry field's filter. Qt's AT-SPI bridge (Linux) reads these interfaces;
-// the two events it sends short are sent whole from here. Nothing here
-// draws.
+// tree leaves out decoration and holds only what is showing: a page not
+// shown and a label hidden until its time are in no reader's tree, and a
+// reader is told when something joins or leaves it. Actions and typing take the
+// pupil's own path: Press clicks the control, inserted text is typed key by key
+// through the entry field's filter. Qt's AT-SPI bridge (Linux) reads these
+// interfaces; the two events it sends short are sent whole from here. Nothing
+// here draws.
 #include "platform/qt/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QHash>
 #include <QKeyEvent>
@@ -66,9 +70,11 @@ TControl* control_of(const QObject* widget) {
   return controls().value(widget, nullptr);
 }
 
+// In the tree a reader walks: not decoration, and showing.
 bool in_tree(const QWidget* w) {
   const TControl* c = control_of(w);
-  return !c || c->AccessibleRole() != TAccessibleRole::Hidden;
+  return !c || (c->AccessibleRole() != TAccessibleRole::Hidden &&
+                accessible_showing(*c));
 }
 
 // The part of the widget that lies inside every widget around it, up to
@@ -198,7 +204,8 @@ class ControlAccessible : public QAccessibleWidget {
                  c->AccessibleRole() == TAccessibleRole::Toggle);
   }
 
-  // The child widgets in creation order, decoration left out. A reader
+  // The child widgets in creation order, decoration and what is not
+  // showing left out (accessible_showing_children's rule). A reader
   // that walks the tree finds every control: their widgets are made now
   // if they were not yet.
   std::vector<QWidget*> tree_children() const {
@@ -342,6 +349,38 @@ void send_atspi_event(QWidget* w, const QString& member, const QString& kind,
                              kind, detail, data);
 }
 
+// An AT-SPI object reference (the bus name and the path Qt's bridge gives
+// the interface), as a children-changed event carries the child.
+QVariant atspi_reference(QAccessibleInterface* iface) {
+  QDBusArgument reference;
+  reference.beginStructure();
+  reference << QDBusConnection(QStringLiteral("a11y")).baseService()
+            << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/") +
+                               QString::number(QAccessible::uniqueId(iface)));
+  reference.endStructure();
+  return QVariant::fromValue(reference);
+}
+
+// Tells the parent's readers that `control` (its widget `w`) joined its
+// children, at its index there, or left them. Qt's bridge sends
+// children-changed only for objects made or destroyed, and a control that
+// starts or stops showing is neither; a reader that keeps what it was told
+// of an object's children would go on walking the old ones. A leaving child
+// has no index any more, so none is given, as Qt's bridge gives none.
+void tell_children_changed(const TControl& control, QWidget* w, bool joined) {
+  QWidget* parent_widget = native_widget(*control.Parent());
+  QAccessibleInterface* child = QAccessible::queryAccessibleInterface(w);
+  QAccessibleInterface* parent =
+      parent_widget ? QAccessible::queryAccessibleInterface(parent_widget)
+                    : nullptr;
+  if (!child || !parent) return;
+  const int index = joined ? parent->indexOfChild(child) : -1;
+  platform::send_atspi_event(
+      parent, QStringLiteral("ChildrenChanged"),
+      joined ? QStringLiteral("add") : QStringLiteral("remove"), index,
+      atspi_reference(child));
+}
+
 // A control whose widget is not made yet has no interface: no reader has
 // been given it, so none is told.
 void tell_change(const TControl& control, AccessibleChange change) {
@@ -380,6 +419,11 @@ void change_telling_showing(const TControl& control,
         }
         send_atspi_event(w, QStringLiteral("StateChanged"),
                          QStringLiteral("visible"), shown ? 1 : 0, 0);
+        // The tree changed under the nearest control still showing: a
+        // control whose parent joined or left the tree with it goes
+        // unsaid, as the parent's change holds it.
+        if (c.Parent() && accessible_showing(*c.Parent()))
+          tell_children_changed(c, w, shown);
       });
 }
 

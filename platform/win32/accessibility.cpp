@@ -4,10 +4,16 @@
 // when asked: its role, name and description, its checked state, whether
 // it is showing (inside every frame around it: a page frame of width 0
 // hides its content, though its windows stay visible to the system), its
-// place on the screen and its children. Windowed controls hand their
-// object out through WM_GETOBJECT; graphic controls, which have no window,
-// are children of their parent's object, and events about them name the
-// parent's window and their child number. Actions and typing take the
+// place on the screen and its children, which are only those showing (a
+// page not shown, a label hidden until its time, is in no reader's tree;
+// a reader is told when one joins or leaves it). A reader gets the children
+// all at once (IEnumVARIANT, as AccessibleChildren asks) or one by one by
+// navigation. Windowed controls hand their object out through WM_GETOBJECT;
+// graphic controls, which have no window, are children of their parent's
+// object, and events about them name the parent's window and their child
+// number, which is their place among all the parent's children in the tree,
+// showing or not: a number never changes, so an event a reader takes up
+// late still names the control it was about. Actions and typing take the
 // pupil's own path: the default action clicks the control, and a value
 // set into an entry field is typed character by character through its key
 // filter and typing limit. The tree leaves decoration out; nothing here
@@ -97,7 +103,9 @@ Accessible* object_for(TControl& control);
 // One control's accessible object. It lives as long as someone holds it;
 // once its control is gone every call answers that the object is no
 // longer connected.
-class Accessible final : public CountedAccessible, public IOleWindow {
+class Accessible final : public CountedAccessible,
+                         public IOleWindow,
+                         public IEnumVARIANT {
  public:
   explicit Accessible(TControl* control) : control_(control) {}
   void Forget() { control_ = nullptr; }
@@ -110,6 +118,8 @@ class Accessible final : public CountedAccessible, public IOleWindow {
       *out = static_cast<IAccessible*>(this);
     else if (riid == IID_IOleWindow)
       *out = static_cast<IOleWindow*>(this);
+    else if (riid == IID_IEnumVARIANT)
+      *out = static_cast<IEnumVARIANT*>(this);
     else
       return *out = nullptr, E_NOINTERFACE;
     AddRef();
@@ -134,6 +144,38 @@ class Accessible final : public CountedAccessible, public IOleWindow {
     return E_NOTIMPL;
   }
 
+  // IEnumVARIANT: the children showing, each as its object, from the
+  // object's one place in them. No copy of the place is made. A reader
+  // that asks get_accChild for each number up to get_accChildCount instead
+  // would miss this: numbers name every child in the tree.
+  HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* out,
+                                 ULONG* fetched) override {
+    if (fetched) *fetched = 0;
+    if (!out) return E_POINTER;
+    if (!control_) return CO_E_OBJNOTCONNECTED;
+    const std::vector<TControl*> kids = accessible_showing_children(*control_);
+    ULONG given = 0;
+    for (; given < count && next_ < kids.size(); ++given, ++next_)
+      give(*kids[next_], &out[given]);
+    if (fetched) *fetched = given;
+    return given == count ? S_OK : S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
+    if (!control_) return CO_E_OBJNOTCONNECTED;
+    const std::size_t kids = accessible_showing_children(*control_).size();
+    const std::size_t to = next_ + static_cast<std::size_t>(count);
+    next_ = std::min(kids, to);
+    return to <= kids ? S_OK : S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE Reset() override {
+    next_ = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** out) override {
+    if (out) *out = nullptr;
+    return E_NOTIMPL;
+  }
+
   // IAccessible: the tree.
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** out) override {
     if (!out) return E_POINTER;
@@ -152,7 +194,7 @@ class Accessible final : public CountedAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* out) override {
     if (!out) return E_POINTER;
     if (!control_) return CO_E_OBJNOTCONNECTED;
-    *out = static_cast<LONG>(accessible_children(*control_).size());
+    *out = static_cast<LONG>(accessible_showing_children(*control_).size());
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child,
@@ -177,7 +219,7 @@ class Accessible final : public CountedAccessible, public IOleWindow {
     switch (direction) {
       case NAVDIR_FIRSTCHILD:
       case NAVDIR_LASTCHILD: {
-        const std::vector<TControl*> kids = accessible_children(*from);
+        const std::vector<TControl*> kids = accessible_showing_children(*from);
         if (!kids.empty())
           to = direction == NAVDIR_FIRSTCHILD ? kids.front() : kids.back();
         break;
@@ -186,7 +228,7 @@ class Accessible final : public CountedAccessible, public IOleWindow {
       case NAVDIR_PREVIOUS:
         if (from->Parent()) {
           const std::vector<TControl*> kids =
-              accessible_children(*from->Parent());
+              accessible_showing_children(*from->Parent());
           const auto at = std::find(kids.begin(), kids.end(), from);
           if (at == kids.end()) break;
           if (direction == NAVDIR_NEXT && at + 1 != kids.end()) to = *(at + 1);
@@ -210,7 +252,7 @@ class Accessible final : public CountedAccessible, public IOleWindow {
     if (!PtInRect(&own, at)) return S_FALSE;
     // Child windows lie above every graphic child; among each, the last
     // created is on top.
-    const std::vector<TControl*> kids = accessible_children(*control_);
+    const std::vector<TControl*> kids = accessible_showing_children(*control_);
     for (const bool windowed : {true, false})
       for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         if ((*it)->IsWindowed() != windowed) continue;
@@ -330,8 +372,8 @@ class Accessible final : public CountedAccessible, public IOleWindow {
 
  private:
   // The control a call is about: this one, or one of its children by
-  // number (from 1, as events name graphic controls); nullptr when there is
-  // no such control.
+  // number (from 1, as events name graphic controls, among all the children
+  // in the tree); nullptr when there is no such control.
   TControl* target(const VARIANT& child) const {
     if (!control_ || child.vt != VT_I4) return nullptr;
     if (child.lVal == CHILDID_SELF) return control_;
@@ -385,7 +427,8 @@ class Accessible final : public CountedAccessible, public IOleWindow {
     return s;
   }
 
-  TControl* control_;  // nullptr once the control is gone
+  TControl* control_;     // nullptr once the control is gone
+  std::size_t next_ = 0;  // the next child Next gives
 };
 
 // Each control's one object, made when first asked for; the map holds a
@@ -473,7 +516,10 @@ void accessible_control_destroyed(const TControl& control) {
 }
 
 // A control shown or hidden by the change is told of as any other, so
-// whether the change is one of visibility makes no difference here.
+// whether the change is one of visibility makes no difference here. Each
+// control that joins a reader's tree is told of with a show event, each
+// that leaves it with a hide event; the parent whose children changed, the
+// nearest control still showing, is told its children were reordered, once.
 void change_telling_showing(const TControl& control,
                             const std::function<void()>& change, bool) {
   // Before the window is first shown there is nothing to tell.
@@ -481,10 +527,18 @@ void change_telling_showing(const TControl& control,
     change();
     return;
   }
+  std::vector<const TControl*> reordered;
   tell_showing_changes(
-      control, change, [](const TControl& c, bool now_showing) {
+      control, change, [&reordered](const TControl& c, bool now_showing) {
         notify(c, now_showing ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
+        const TControl* parent = c.Parent();
+        if (parent && accessible_showing(*parent) &&
+            std::find(reordered.begin(), reordered.end(), parent) ==
+                reordered.end())
+          reordered.push_back(parent);
       });
+  for (const TControl* parent : reordered)
+    notify(*parent, EVENT_OBJECT_REORDER);
 }
 
 }  // namespace platform

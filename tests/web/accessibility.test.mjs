@@ -3,14 +3,11 @@
 // tests/data/accessible_tree.txt: the window at the start, each page once
 // its bar button has shown it (the only page in the tree then), the task
 // page once the switch (clicked with the mouse) has closed the circuit;
-// and the switch's checked state, which the file does not write. The
-// native trees hold every page and tell which is showing; a browser's
-// holds only what a reader may read, so the expected lines of exactly the
-// controls the DOM shows hidden at that moment (the pages not shown, the
-// results prompt and "Готово" until they show) are left out of the
-// comparison, and named in the output. Chromium only: Firefox gives puppeteer no accessibility protocol.
-import { accessibleTree, checkedState, expectedTreeSections, hiddenControlLines, subtree,
-  withoutHidden } from './accessible_tree.mjs';
+// and the switch's checked state, which the file does not write. The file
+// holds only what shows, as every backend's tree does: the pages not shown
+// and the labels not shown yet (the results prompt, "Готово") are in no
+// reader's tree. Chromium only: Firefox gives puppeteer no accessibility protocol.
+import { accessibleTree, checkedState, expectedTree, subtree } from './accessible_tree.mjs';
 import { runTest, skip } from './checks.mjs';
 import { browserName, openLab } from './harness.mjs';
 
@@ -25,18 +22,16 @@ function diff(expected, actual) {
   return out;
 }
 
-async function compare(checks, lab, expected, actual, when) {
-  const { kept, left } = withoutHidden(expected, await hiddenControlLines(lab.page));
-  for (const l of left) console.log(`note ${when}: not visible, left out: ${l}`);
-  checks.expect(JSON.stringify(kept) === JSON.stringify(actual),
-    `${when}: the accessible tree is as accessible_tree.txt says`, diff(kept, actual));
+function compare(checks, expected, actual, when) {
+  checks.expect(JSON.stringify(expected) === JSON.stringify(actual),
+    `${when}: the accessible tree is as accessible_tree.txt says`, diff(expected, actual));
 }
 
 await runTest('accessibility', async (checks, toClose) => {
-  const [atStart, switchClosed] = expectedTreeSections();
+  const { atStart, pages, closed: switchClosed } = expectedTree();
   const lab = await openLab();
   toClose.push(lab);
-  await compare(checks, lab, atStart, await accessibleTree(lab.page), 'at the start');
+  compare(checks, atStart, await accessibleTree(lab.page), 'at the start');
 
   // Each page once its bar button has shown it, the task page last.
   for (const [button, panel] of [['Btn_teor', 'Ход работы'], ['Btn_vopr', 'Контрольные вопросы'],
@@ -46,14 +41,14 @@ await runTest('accessibility', async (checks, toClose) => {
     const head = `  panel | ${panel}`;
     const tree = await accessibleTree(lab.page);
     checks.equal(tree.filter((l) => l.startsWith('  panel | ')), [head], `${button}: its page is the only one read`);
-    await compare(checks, lab, subtree(atStart, head), subtree(tree, head), `${button}: its page`);
+    compare(checks, pages.get(panel) ?? [], subtree(tree, head), `${button}: its page`);
   }
   checks.equal(await checkedState(lab.page, 'ключ'), 'false', 'the task page: the switch is not checked');
 
   await lab.click('Img_klch');
   await lab.settle();
   const taskPage = subtree(await accessibleTree(lab.page), switchClosed[0]);
-  await compare(checks, lab, switchClosed, taskPage, 'switch closed');
+  compare(checks, switchClosed, taskPage, 'switch closed');
   checks.equal(await checkedState(lab.page, 'ключ'), 'true', 'switch closed: the switch is checked');
   checks.clean(lab, 'the tree read');
 });

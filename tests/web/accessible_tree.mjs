@@ -82,7 +82,9 @@ export async function accessibleTree(page) {
   return out;
 }
 
-// The expected file's parts, as lines starting with # part them.
+// The expected file's parts, as lines starting with # part them: the window
+// at the start, each other page as its button shows it, the task page with
+// the switch closed.
 export function expectedTreeSections(file = kExpectedTree) {
   const parts = [[]];
   for (const l of readFileSync(file, 'utf8').split('\n')) {
@@ -104,47 +106,14 @@ export function subtree(lines, head) {
   return lines.slice(start, end);
 }
 
-// The lines a browser cannot have: the controls not visible now (computed
-// visibility hidden) and those the page hides from readers as not showing
-// (aria-hidden on them or around them: the pages not shown) are left out
-// of its tree, so their expected lines are found from the DOM, each as
-// "role | name" by its kind and accessible name. The controls the layer
-// leaves out have no name and no line.
-export async function hiddenControlLines(page) {
-  return page.evaluate(() => {
-    const roles = { TLabel: 'label', TButton: 'push button', TSpeedButton: 'push button',
-      TEdit: 'text', TGroupBox: 'panel' };
-    const out = [];
-    for (const el of document.querySelectorAll('#lab-window [data-name]')) {
-      if (getComputedStyle(el).visibility !== 'hidden' && !el.closest('[aria-hidden="true"]')) continue;
-      let role = roles[el.dataset.kind];
-      if (el.dataset.kind === 'TImage')
-        role = el.getAttribute('role') === 'checkbox' ? 'check box' : 'image';
-      if (!role) continue;
-      const name = (el.getAttribute('aria-label') ||
-        (el.dataset.kind === 'TLabel'
-          ? [...el.querySelectorAll('span')].filter((s) => {
-            const hiding = s.closest('[aria-hidden="true"]');  // the label's own lines
-            return !hiding || hiding === el || !el.contains(hiding);
-          })
-            .map((s) => s.textContent).join('')
-          : el.textContent) || '').trim();
-      if (name) out.push({ control: el.dataset.name, line: `${role} | ${name}` });
-    }
-    return out;
-  });
-}
-
-// The expected lines less those of hidden controls (matched by role and
-// name, whatever the depth and description); returns the kept lines and
-// what was left out.
-export function withoutHidden(expected, hidden) {
-  const left = [];
-  const kept = expected.filter((l) => {
-    const body = l.trimStart();
-    const h = hidden.find((x) => body === x.line || body.startsWith(`${x.line} | `));
-    if (h) left.push(`${h.control}: ${body}`);
-    return !h;
-  });
-  return { kept, left };
+// The expected file by what each part is: the window at the start, each
+// page (its panel's lines) by name as its button shows it, the title page
+// as at the start, and the task page with the switch closed.
+export function expectedTree(file = kExpectedTree) {
+  const parts = expectedTreeSections(file);
+  const atStart = parts[0];
+  const pages = new Map(parts.slice(1, -1).map((p) => [p[0].replace(/^ *panel \| /, ''), p]));
+  const title = atStart.find((l) => l.startsWith('  panel | '));
+  pages.set(title.replace(/^ *panel \| /, ''), subtree(atStart, title));
+  return { atStart, pages, closed: parts[parts.length - 1] };
 }

@@ -64,11 +64,13 @@ export function pictureStore(expected = readExpectedLayout()) {
 
 // Meter name -> its description, with the circuit open and closed.
 export function meterWords() {
-  const [atStart, closed] = expectedTreeSections();
+  const parts = expectedTreeSections();
+  const closed = parts[parts.length - 1];
+  const shown = parts.find((p) => p[0] === closed[0]);  // the task page as first shown
   const words = (lines) => Object.fromEntries(lines.map((l) => l.trim().split(' | '))
     .filter(([role, , description]) => role === 'image' && description && description.startsWith('шкала'))
     .map(([, name, description]) => [name, description]));
-  return { open: words(atStart), closed: words(closed) };
+  return { open: words(shown), closed: words(closed) };
 }
 
 // What the page shows of the program's state now.

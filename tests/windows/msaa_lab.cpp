@@ -3,8 +3,10 @@
 // read and driven through MSAA alone (AccessibleObjectFromWindow, the
 // objects' methods and WinEvents): the tree against the expected dump (the
 // same file as the Linux test's, MSAA's roles given the same words), at the
-// start and on the task page with the switch closed, which page's controls
-// are showing, the switch's checked state, and a whole lab done by default
+// start, each page as its button shows it and the task page with the switch
+// closed (only what shows is in the tree: the other pages and the labels not
+// shown yet are not), the reorder events that tell a reader the tree
+// changed, the switch's checked state, and a whole lab done by default
 // actions and values, with the events a reader follows at each step: the
 // alerts that announce each page, the switch and each check, and the value
 // changes of the fields as they are typed or judged. The
@@ -188,6 +190,15 @@ ComPtr<IAccessible> named(const std::string& n, const std::string& role_name,
   return found;
 }
 
+// Whether a reader walking the tree finds an object of that name and role.
+bool in_tree(const std::string& n, const std::string& role_name) {
+  bool found = false;
+  walk(g_frame.Get(), 0, [&](IAccessible* a, int) {
+    found = found || (name(a) == n && role_word(role(a)) == role_name);
+  });
+  return found;
+}
+
 // Messages, WinEvents among them, for a while or until `until` holds.
 bool pump(const std::function<bool()>& until, DWORD ms) {
   const DWORD start = GetTickCount();
@@ -330,6 +341,20 @@ std::vector<Lines> sections(const char* expected_file) {
   return parts;
 }
 
+// The lines from `head` up to the next one at its depth or above.
+Lines subtree(const Lines& lines, const std::string& head) {
+  const auto indent = [](const std::string& l) {
+    return l.find_first_not_of(' ');
+  };
+  Lines out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (out.empty() && lines[i] != head) continue;
+    if (!out.empty() && indent(lines[i]) <= indent(head)) break;
+    out.push_back(lines[i]);
+  }
+  return out;
+}
+
 void compare(const Lines& lines, const Lines& expected,
              const std::string& what) {
   for (std::size_t i = 0; i < std::max(lines.size(), expected.size()); ++i) {
@@ -466,7 +491,9 @@ void check_tree(const Lines& expected) {
   check(name(g_frame.Get()) == kWindow, "the window is named by its caption");
 }
 
-void check_pages() {
+// Each page: its panel and content showing and as expected, the only page
+// in the tree, with the events that tell a reader so.
+void check_pages(const std::map<std::string, Lines>& expected_pages) {
   std::string shown = "Лабораторная работа";
   for (const auto& [button, caption] : kPages) {
     g_events.clear();
@@ -475,7 +502,22 @@ void check_pages() {
     check(heard(EVENT_OBJECT_SHOW, caption) && heard(EVENT_OBJECT_HIDE, shown),
           "'" + button + "': show event for '" + caption +
               "', hide event for '" + shown + "'");
+    check(heard(EVENT_OBJECT_REORDER, kWindow),
+          "'" + button + "': the window's children changed, with its event");
     shown = caption;
+    std::string panels;
+    for (const auto& panel : children(g_frame.Get()))
+      if (role(panel.Get()) == ROLE_SYSTEM_GROUPING)
+        panels += " '" + name(panel.Get()) + "'";
+    check(panels == " '" + caption + "'",
+          "'" + button + "': the only page in the tree; pages:" + panels);
+    const auto at = expected_pages.find(caption);
+    const auto page = named(caption, "panel");
+    if (at != expected_pages.end() && page)
+      compare(dump(page.Get(), 1), at->second,
+              "'" + button + "': its page matches");
+    else
+      check(false, "'" + button + "': its page, and its expected lines");
     for (const auto& panel : children(g_frame.Get())) {
       if (role(panel.Get()) != ROLE_SYSTEM_GROUPING) continue;
       const bool want = name(panel.Get()) == caption;
@@ -489,15 +531,15 @@ void check_pages() {
                                (wrong.empty() ? "" : ", not" + wrong));
     }
   }
+}
+
+void do_lab(const Lines& expected_closed) {
+  press("задание");
   const auto repeat = named("повторить", "push button");
   const auto task = named("задание", "push button");
   check(repeat && task && !(state(repeat.Get()) & STATE_SYSTEM_FOCUSABLE) &&
             (state(task.Get()) & STATE_SYSTEM_FOCUSABLE),
         "speed buttons never take the focus, the bar's buttons do");
-}
-
-void do_lab(const Lines& expected_closed) {
-  press("задание");
   const auto key = named("ключ", "check box");
   if (!key) return check(false, "the switch");
   check(!(state(key.Get()) & STATE_SYSTEM_CHECKED), "the switch starts open");
@@ -512,8 +554,9 @@ void do_lab(const Lines& expected_closed) {
   check(w > 0 && h > 0 && at_point(x + w / 2, y + h / 2) == "ключ",
         "the switch is found at its place on the screen");
   const auto prompt = named(kPrompt, "label");
-  check(heard(EVENT_OBJECT_SHOW, kPrompt) && prompt && showing(prompt.Get()),
-        "the prompt shows, with its event");
+  check(heard(EVENT_OBJECT_SHOW, kPrompt) && prompt && showing(prompt.Get()) &&
+            heard(EVENT_OBJECT_REORDER, kTaskPage),
+        "the prompt shows, with its events");
   const auto page = named(kTaskPage, "panel");
   if (!page) return check(false, "the task page");
   compare(dump(page.Get(), 1), expected_closed,
@@ -574,8 +617,7 @@ void do_lab(const Lines& expected_closed) {
   check_alert(said(kWrong.substr(0, kWrong.find(','))), "the table's check");
   check(heard(EVENT_OBJECT_DESCRIPTIONCHANGE, kWrong),
         "description change event for '" + kWrong + "'");
-  const auto done = named("Готово", "label");
-  check(done && !showing(done.Get()), "no 'Готово' yet");
+  check(!in_tree("Готово", "label"), "no 'Готово' yet");
 
   const auto wrong = named(kWrong, "text");
   if (wrong) {
@@ -590,6 +632,7 @@ void do_lab(const Lines& expected_closed) {
   check_alert(said("") + ". Готово", "the table's check, all right");
   check(wrong && description(wrong.Get()) == "верно",
         "'" + kWrong + "' right now");
+  const auto done = named("Готово", "label");
   check(heard(EVENT_OBJECT_SHOW, "Готово") && done && showing(done.Get()),
         "'Готово' shows, with its event");
 
@@ -605,7 +648,8 @@ void do_lab(const Lines& expected_closed) {
         "'повторить' clears every verdict");
   check(!(state(key.Get()) & STATE_SYSTEM_CHECKED),
         "'повторить' opens the switch");
-  check(done && !showing(done.Get()), "'повторить' hides 'Готово'");
+  check(done && !showing(done.Get()) && !in_tree("Готово", "label"),
+        "'повторить' hides 'Готово'");
   press("выход");
   const auto title = named("Лабораторная работа", "panel");
   check(title && showing(title.Get()), "'выход' shows the title page");
@@ -643,13 +687,22 @@ int main(int argc, char** argv) {
             g_frame,
         "the window's accessible object");
   if (!g_frame) return 1;
+  // The window at the start, each other page as shown, the task page with
+  // the switch closed.
   const std::vector<Lines> expected = sections(argv[1]);
-  check(expected.size() == 2 && !expected[0].empty(),
-        std::string("read the two parts of ") + argv[1]);
-  if (expected.size() != 2) return 1;
+  check(expected.size() >= 3 && !expected[0].empty(),
+        std::string("read three parts or more of ") + argv[1]);
+  if (expected.size() < 3) return 1;
+  std::map<std::string, Lines> pages;
+  for (std::size_t i = 1; i + 1 < expected.size(); ++i)
+    if (!expected[i].empty())
+      pages[expected[i][0].substr(expected[i][0].find(" | ") + 3)] =
+          expected[i];
+  pages["Лабораторная работа"] =
+      subtree(expected[0], "  panel | Лабораторная работа");
   check_tree(expected[0]);
-  check_pages();
-  do_lab(expected[1]);
+  check_pages(pages);
+  do_lab(expected.back());
   std::printf("%d failure(s)\n", g_failures);
   std::fflush(stdout);
   if (g_failures == 0) press("выход");  // leaves the program

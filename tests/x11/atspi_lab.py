@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader finds it, read and driven through AT-SPI
-alone (pyatspi): the tree against the expected dump, at the start and on the
-task page with the switch closed, which page's controls are showing, the
+alone (pyatspi): the tree against the expected dump, at the start, each page
+as its button shows it and the task page with the switch closed (only what
+shows is in the tree: the other pages and the labels not shown yet are
+not), the children-changed events that tell a reader the tree changed, the
 switch's checked state, and a whole lab done by actions and editable text,
 with the events a reader follows at each step and the announcements (a
 notification object showing) of each page, the switch and each check. The pupil's readings and
@@ -101,6 +103,16 @@ def sections(expected_file):
             elif parts[-1]:
                 parts.append([])
     return parts
+
+
+def subtree(lines, head):
+    """The lines from `head` up to the next one at its depth or above."""
+    start = lines.index(head)
+    depth = len(head) - len(head.lstrip())
+    end = start + 1
+    while end < len(lines) and len(lines[end]) - len(lines[end].lstrip()) > depth:
+        end += 1
+    return lines[start:end]
 
 
 def compare(lines, expected, what):
@@ -213,7 +225,15 @@ def press(name, role="push button", description=None):
 
 
 def showing(name, role=None):
-    return "showing" in states(named(name, role))
+    """In the tree, and showing: what is not showing is in no reader's tree."""
+    try:
+        return "showing" in states(named(name, role))
+    except LookupError:
+        return False
+
+
+def panels():
+    return [a.name for _, a in walk(FRAME) if a.getRoleName() == "panel"]
 
 
 def verdicts(fields):
@@ -229,8 +249,9 @@ def check_tree(expected):
     return lines
 
 
-def check_pages():
-    """Each page: its panel and content showing, the other pages not."""
+def check_pages(expected_pages):
+    """Each page: its panel and content showing and as expected, the only
+    page in the tree, with the events that tell a reader so."""
     shown = PAGES["титульный лист"]
     for button, caption in list(PAGES.items())[1:] + list(PAGES.items())[:1]:
         events.clear()
@@ -239,6 +260,13 @@ def check_pages():
         heard_announced(caption)
         check(heard_shown(caption) and heard_shown(shown, 0),
               f"'{button}': showing and visible events for '{caption}' and '{shown}'")
+        check(heard("object:children-changed:add", WINDOW) and
+              heard("object:children-changed:remove", WINDOW),
+              f"'{button}': the window's children changed, with its events")
+        check(panels() == [caption], f"'{button}': only '{caption}' in the tree, "
+              f"not {[p for p in panels() if p != caption]}")
+        compare(dump(named(caption, "panel"), 1), expected_pages[caption],
+                f"'{button}': its page matches")
         shown = caption
         for _, panel in walk(FRAME):
             if panel.getRoleName() != "panel":
@@ -248,9 +276,6 @@ def check_pages():
                      and ("showing" in states(c)) != want]
             check(not wrong, f"'{button}': '{panel.name}' "
                   f"{'shown' if want else 'hidden'}" + (f", not {wrong}" if wrong else ""))
-    check("focusable" not in states(named("повторить")) and
-          "focusable" in states(named("задание")),
-          "speed buttons never take the focus, the bar's buttons do")
 
 
 def read_meters(what):
@@ -271,6 +296,9 @@ def do_lab(expected_closed):
     page's dump with the switch closed."""
     press("задание")
     check("checked" not in states(named("ключ", "check box")), "the switch starts open")
+    check("focusable" not in states(named("повторить")) and
+          "focusable" in states(named("задание")),
+          "speed buttons never take the focus, the bar's buttons do")
     events.clear()
     announced.clear()
     press("ключ", "check box")
@@ -279,7 +307,8 @@ def do_lab(expected_closed):
         for m in ("вольтметр", "амперметр А", "амперметр А1", "амперметр А2")))
     check(heard("object:state-changed:checked", "ключ", 1) and
           "checked" in states(named("ключ")), "Press closes the switch: checked")
-    check(heard_shown(PROMPT) and showing(PROMPT),
+    check(heard_shown(PROMPT) and showing(PROMPT) and
+          heard("object:children-changed:add", TASK_PAGE),
           "the prompt shows, with its events")
     closed = dump(named(TASK_PAGE, "panel"), 1)
     compare(closed, expected_closed, "the task page, switch closed, matches")
@@ -348,16 +377,21 @@ def main():
         return 1
     FRAME = app[0]
     for kind in ("object:state-changed:showing", "object:state-changed:visible",
-                 "object:state-changed:checked",
+                 "object:state-changed:checked", "object:children-changed",
                  "object:property-change:accessible-description"):
         pyatspi.Registry.registerEventListener(on_event, kind)
+    # The window at the start, each other page as shown, the task page
+    # with the switch closed.
     expected = sections(sys.argv[1])
-    if len(expected) != 2:
-        print(f"FAIL {sys.argv[1]} has {len(expected)} part(s), not 2")
+    if len(expected) < 3:
+        print(f"FAIL {sys.argv[1]} has {len(expected)} part(s), not 3 or more")
         return 1
+    pages = {part[0].split(" | ")[1]: part for part in expected[1:-1]}
+    pages[PAGES["титульный лист"]] = subtree(
+        expected[0], "  panel | " + PAGES["титульный лист"])
     at_start = check_tree(expected[0])
-    check_pages()
-    closed = do_lab(expected[1])
+    check_pages(pages)
+    closed = do_lab(expected[-1])
     if len(sys.argv) > 2:  # the dump as read, in the expected file's form
         with open(sys.argv[2], "w", encoding="utf-8") as out:
             out.write("\n".join(at_start + ["# The task page with the switch closed:"]

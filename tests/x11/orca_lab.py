@@ -139,19 +139,21 @@ def click_review(what, name, expect, description=None, record=True):
 
 
 def page_texts(tree_file):
-    """Each page's texts (labels and pictures) from the expected tree's
-    first part, the window at the start."""
+    """Each page's texts (labels and pictures) as the expected tree has them
+    when the page is first shown: the window at the start holds the title
+    page, each part after it one other page (a page met again later, the
+    task page with the switch closed, keeps its first texts)."""
     texts, page = {}, None
     with open(tree_file, encoding="utf-8") as f:
         lines = f.read().splitlines()
-    start = next(i for i, l in enumerate(lines) if not l.startswith("#"))
-    for line in lines[start:]:
+    for line in lines:
         if line.startswith("#"):
-            break
+            page = None
+            continue
         depth = (len(line) - len(line.lstrip())) // 2
         role, name = [p.strip() for p in line.split("|")[:2]]
         if depth == 1 and role == "panel":
-            page = texts.setdefault(name, [])
+            page = texts.setdefault(name, []) if name not in texts else None
         elif depth == 2 and role in ("label", "image") and \
                 name not in SHOWN_LATER and page is not None:
             page.append(name)
