@@ -84,12 +84,23 @@ def step(what, keys, expect, seconds=8, record=True):
     return ok, said
 
 
+def after_echo(said, name):
+    """What Orca said after it last echoed the key `name`: its answer to
+    that key, not the end of something it was still reading before (a
+    panel's controls read in a row as the focus left it name them all)."""
+    for i in range(len(said) - 1, -1, -1):
+        if said[i].strip() == name:
+            return said[i + 1:]
+    return said
+
+
 def tab_to(field):
     """Tab until Orca names the field; False when a round brings no field."""
     for _ in range(16):
         key("Tab")
-        said = listen(lambda s: any(field in u for u in s), 2)
-        if any(u.startswith(field) for u in said):
+        focused = lambda s: any(u.startswith(field) for u in after_echo(s, "tab"))
+        said = listen(focused, 2)
+        if focused(said):
             steps.append((f"Tab to '{field}'", "Tab…", said, True))
             return True
     steps.append((f"Tab to '{field}'", "Tab…", [], False))
