@@ -50,7 +50,7 @@ const Named kNames[] = {
     {"Img_klch", "ключ"},
 };
 
-class AccessibilityTest : public WindowTest {
+class AccessibilityTest : public QtWindowTest {
  protected:
   QAccessibleInterface* Accessible(const std::string& name) {
     TControl* control = form().FindControl(name);

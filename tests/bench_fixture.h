@@ -1,52 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared by the bench tests: the window opened on the task page, a record
-// of every bench control's state for before/after comparisons, a grab of
-// the page, and plain single-colour pictures that make a control's pixels
-// easy to find in a grab.
+// The bench fixture with Qt's side in reach: a grab of the page, and plain
+// single-colour pictures that make a control's pixels easy to find in it.
 #pragma once
 
 #include <QImage>
 #include <QRect>
 #include <cstdint>
-#include <ostream>
-#include <string>
-#include <vector>
 
-#include "bench/bench_state.h"
 #include "platform/picture.h"
+#include "tests/cases/bench_fixture.h"
 #include "tests/support/window_fixture.h"
-
-// What the pupil could see of one control, and the picture it holds.
-struct ControlState {
-  std::string name;
-  int left, top, width, height;
-  bool visible;
-  std::string text;
-  TColor font_color;
-  const DecodedImage* picture;  // shared pixels: identity of the picture
-  bool operator==(const ControlState&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const ControlState& s) {
-  return os << s.name << " (" << s.left << "," << s.top << " " << s.width << "x"
-            << s.height << ")" << (s.visible ? " shown" : " hidden")
-            << " text '" << s.text << "' colour " << std::hex << s.font_color
-            << std::dec << " picture " << s.picture;
-}
-
-struct BenchState {
-  std::vector<ControlState> controls;
-  std::int32_t switch_position;
-  std::vector<std::int32_t> flags;
-  bool operator==(const BenchState&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const BenchState& s) {
-  os << "switch_on " << s.switch_position << ", table_ok";
-  for (auto f : s.flags) os << " " << f;
-  for (const auto& c : s.controls) os << "\n  " << c;
-  return os;
-}
 
 inline TPicture Solid(int width, int height, std::uint32_t argb) {
   DecodedImage image{width, height, false, {}};
@@ -54,33 +17,8 @@ inline TPicture Solid(int width, int height, std::uint32_t argb) {
   return TPicture::FromImage(std::move(image));
 }
 
-class BenchTest : public WindowTest {
+class QtBenchTest : public OnBench<QtWindowTest> {
  protected:
-  // Opens the window and presses "задание", as the pupil does.
-  void StartOnBench() {
-    Start();
-    Click(form().Btn_exp1);
-    ASSERT_EQ(form().GB2->Width(), page_width);
-  }
-
-  BenchState Bench() {
-    BenchState s{{}, switch_on, {std::begin(table_ok), std::end(table_ok)}};
-    for (const auto& c : form().GB2->Controls()) {
-      const auto* image = dynamic_cast<const TImage*>(c.get());
-      s.controls.push_back({c->Name(), c->Left(), c->Top(), c->Width(),
-                            c->Height(), c->Visible(), c->Text(),
-                            c->Font().color,
-                            image ? image->Picture().Image() : nullptr});
-    }
-    return s;
-  }
-
-  // Types into a field as the pupil does: a click into it, then the keys.
-  void TypeInto(TEdit* field, const std::string& text) {
-    Click(field);
-    Type(text);
-  }
-
   QImage GrabPage() {
     return widget(form().GB2)
         ->grab()

@@ -58,7 +58,7 @@ constexpr Row kPage[] = {
     {"Edit7", "TEdit", 1160, 637, 89, 33, true},
 };
 
-using BenchLayoutTest = BenchTest;
+using BenchLayoutTest = QtBenchTest;
 
 // Sizes of 0 in the table are the labels' own, measured from their text.
 TEST_F(BenchLayoutTest, EveryControlInDrawingOrderWithItsBounds) {

@@ -28,7 +28,7 @@ QRgb ColorOf(TImage* F::*image) {
   return 0;
 }
 
-class BenchPixelsTest : public BenchTest {
+class BenchPixelsTest : public QtBenchTest {
  protected:
   void StartWithPlainStore() {
     StartOnBench();

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Ways into an entry field around its key-press filter, found by the random
-// pupil and by pupils on real X servers: keys that are not typed characters
-// must not type (Alt+letter, Alt+digit); characters composed by the input
-// method (dead keys, Compose) are typed characters, judged by the filter
-// and the typing limit; Ctrl+Backspace types 127, which the filter
-// discards; a paste from the context menu is cut to the typing limit like
-// any other paste, and the menu reads as a Russian Windows edit's. Driven
-// through real events on the window.
+// Ways into an entry field around its key-press filter that only Qt
+// delivers, found by the random pupil and by pupils on real X servers:
+// characters composed by the input method (dead keys, Compose) are typed
+// characters, judged by the filter and the typing limit; a paste from the
+// context menu is cut to the typing limit like any other paste, and the
+// menu reads as a Russian Windows edit's. Driven through real events on
+// the window. The keys every backend shares are in cases/typing_cases.cpp.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -19,10 +18,10 @@
 
 namespace {
 
-class EditBypassTest : public WindowTest {
+class EditBypassTest : public QtWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
+    QtWindowTest::SetUp();
     Start();
     Click(form().Btn_exp1);
   }
@@ -48,26 +47,6 @@ class EditBypassTest : public WindowTest {
     QCoreApplication::processEvents();
   }
 };
-
-TEST_F(EditBypassTest, KeysWithAltTypeNothing) {
-  const struct {
-    Qt::Key key;
-    const char* name;
-  } keys[] = {{Qt::Key_A, "Alt+A"},
-              {Qt::Key_1, "Alt+1"},
-              {Qt::Key_Period, "Alt+."},
-              {Qt::Key_Comma, "Alt+,"}};
-  for (TEdit* field : {form().Edit1, form().Edit_ca}) {
-    Click(field);
-    Type("2");
-    for (const auto& k : keys) {
-      Key(k.key, Qt::AltModifier);
-      EXPECT_EQ(field->Text(), "2") << k.name << " into " << field->Name();
-    }
-    Key(Qt::Key_Backspace);  // editing keys still reach the field
-    EXPECT_EQ(field->Text(), "");
-  }
-}
 
 TEST_F(EditBypassTest, AMenuPasteIsCutToTheTypingLimit) {
   const struct {

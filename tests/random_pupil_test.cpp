@@ -79,7 +79,7 @@ struct Tally {
   }
 };
 
-class RandomPupil : public WindowTest {
+class RandomPupil : public QtWindowTest {
  protected:
   // The request made when the window was destroyed asks for the size the
   // screen had before: the last of exactly two in this window's life.

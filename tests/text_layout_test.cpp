@@ -44,7 +44,7 @@ TEST(LineMetrics, MachineFontsGiveTheOriginalFacesLineHeights) {
 
 // The window's wrapping labels, set by the rule with their own texts, fonts
 // and widths.
-class WindowLabelsWrap : public WindowTest {};
+class WindowLabelsWrap : public QtWindowTest {};
 
 TEST_F(WindowLabelsWrap, IntoTheLineCountsOfTheOriginal) {
   Start();

@@ -28,7 +28,7 @@ std::string expected_path() {
       .string();
 }
 
-class WindowLayout : public WindowTest {
+class WindowLayout : public QtWindowTest {
  protected:
   QImage Grab(const TControl* page) { return widget(page)->grab().toImage(); }
 };

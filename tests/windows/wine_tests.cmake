@@ -177,9 +177,18 @@ add_test(NAME text_fit_wine_1024
     ${WINE_RUN} $<TARGET_FILE:text_fit_wine>)
 wine_test_properties(text_fit_wine_1024)
 set_tests_properties(text_fit_wine_1024 PROPERTIES ENVIRONMENT X_SERVER_SIZE=1024x768)
-# The old library's key rules with real input (SendInput).
-wine_window_test(keys_wine_test windows/keys_wine_test.cpp
-  windows/real_input.h windows/shown_window.h)
+# The window cases every backend runs (cases/cases.cmake), here with real
+# input (SendInput) through the Win32 driver.
+include(${CMAKE_CURRENT_SOURCE_DIR}/cases/cases.cmake)
+add_executable(window_cases_wine ${LAB_WINDOW_CASES}
+  driver/win32/win32_driver.cpp windows/real_input.h)
+target_link_libraries(window_cases_wine PRIVATE lab_program_on_backend GTest::gtest)
+target_compile_options(window_cases_wine PRIVATE ${LAB_WARNINGS})
+add_test(NAME window_cases_wine
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/on_x_server.sh
+    ${WINE_RUN} $<TARGET_FILE:window_cases_wine>)
+wine_test_properties(window_cases_wine)
+set_tests_properties(window_cases_wine PROPERTIES ENVIRONMENT X_WINDOW_MANAGER=icewm)
 # A seeded random pupil with real input, kept short for the test command's
 # time on two cores (LAB_PUPIL_SEED and LAB_PUPIL_EVENTS for a longer hunt).
 wine_window_test(random_input_wine windows/random_input_wine.cpp

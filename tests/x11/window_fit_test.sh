@@ -115,10 +115,7 @@ if [ "${3:-}" = icewm ]; then
   command -v icewm >/dev/null || skip "IceWM is not installed"
   for size in 1024x768 1368x768; do
     start_xvfb "$size"
-    HOME=$SCRATCH icewm >"$SCRATCH/icewm.log" 2>&1 &
-    STARTED_PIDS+=("$!")
-    wait_until 20 sh -c 'timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
-      fail "IceWM did not start"
+    start_icewm
     start_program "$program"
     wait_until 10 frame_inside_work_area ||
       fail "$size under IceWM: the frame ${FRAME:-(none)} is not inside the work area"

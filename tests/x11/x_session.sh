@@ -114,6 +114,16 @@ start_xvfb() {  # WIDTHxHEIGHT, [bits a pixel, 24 unless told]
   start_server xvfb Xvfb -noreset -nolisten tcp -screen 0 "$1x${2:-24}"
 }
 
+# IceWM on the current server, as a pupil's desktop has a window manager;
+# returns once it has taken the screen.
+start_icewm() {
+  command -v icewm >/dev/null || skip "IceWM is not installed"
+  HOME=$SCRATCH icewm >"$SCRATCH/icewm.log" 2>&1 &
+  STARTED_PIDS+=("$!")
+  wait_until 20 sh -c 'timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
+    fail "IceWM did not start"
+}
+
 # Xorg with the dummy video driver: a screen that lists several sizes, so
 # that a mode switch really happens. The first mode is the starting size.
 # With XORG_VIRTUAL=WIDTHxHEIGHT the screen can grow to that size (room for

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One toolkit application for all tests of an executable, then GoogleTest.
+// One application object for all tests of an executable, started on the
+// linked backend, then GoogleTest.
 #include <gtest/gtest.h>
-
-#include <QApplication>
 
 #include "platform/forms.h"
 
