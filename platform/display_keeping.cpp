@@ -23,7 +23,10 @@ LayoutStep layout_step(const std::optional<KeptLayout>& kept,
     step.forget = true;
     return step;
   }
-  if (size_now == wanted) return step;
+  if (size_now == wanted) {
+    step.change = false;
+    return step;
+  }
   // Only the first change keeps the layout before; later ones only note
   // the size they leave, so that the kept layout still holds.
   step.keep = KeptLayout{kept ? kept->before : now, wanted};
@@ -36,6 +39,7 @@ LONG change_primary_size(DisplayKeeper& keeper, DisplaySize wanted) {
   const std::optional<KeptLayout> kept = keeper.read_kept(*now);
   const LayoutStep step = layout_step(kept, *now, wanted);
   if (step.drop) keeper.forget_kept();
+  if (!step.change) return DISP_CHANGE_SUCCESSFUL;
   std::optional<DisplayLayout> target =
       step.restore ? kept->before : keeper.with_primary_size(*now, wanted);
   if (!target) return DISP_CHANGE_BADMODE;

@@ -38,6 +38,10 @@ struct LayoutStep {
   std::optional<KeptLayout> keep;  // to keep before the change
   bool restore = false;  // put the kept layout back whole, not one mode
   bool forget = false;   // delete the kept layout once the change is done
+  // The display is to be changed at all: not when the primary screen is
+  // already at the size wanted and no record says otherwise, where a mode
+  // set would change nothing but cost a flicker and tens of milliseconds.
+  bool change = true;
 };
 LayoutStep layout_step(const std::optional<KeptLayout>& kept,
                        const DisplayLayout& now, DisplaySize wanted);

@@ -294,6 +294,7 @@ TEST(DisplayKeeping, EachRequestKeepsRestoresForgetsOrDrops) {
     DisplaySize wanted;
     Kept keep;
     bool restore, forget, drop;
+    bool change = true;
   };
   const KeptLayout kept_1920{two_outputs(k1920), k1600};
   const Case cases[] = {
@@ -305,11 +306,12 @@ TEST(DisplayKeeping, EachRequestKeepsRestoresForgetsOrDrops) {
        false,
        false,
        false},
-      {"no change: nothing kept",
+      {"already at the size: nothing kept, nothing changed",
        {},
        two_outputs(k1600),
        k1600,
        {},
+       false,
        false,
        false,
        false},
@@ -324,11 +326,12 @@ TEST(DisplayKeeping, EachRequestKeepsRestoresForgetsOrDrops) {
       {"a later change keeps the first layout, with its own size", kept_1920,
        two_outputs(k1600), k1280, KeptLayout{two_outputs(k1920), k1280}, false,
        false, false},
-      {"a start after a kill, at the size it set",
+      {"a start after a kill, at the size it set: the record stays",
        kept_1920,
        two_outputs(k1600),
        k1600,
        {},
+       false,
        false,
        false,
        false},
@@ -363,6 +366,54 @@ TEST(DisplayKeeping, EachRequestKeepsRestoresForgetsOrDrops) {
     EXPECT_EQ(step.restore, c.restore) << c.what;
     EXPECT_EQ(step.forget, c.forget) << c.what;
     EXPECT_EQ(step.drop, c.drop) << c.what;
+    EXPECT_EQ(step.change, c.change) << c.what;
+  }
+}
+
+// A display keeper in memory that counts what the flow asks of it.
+class MemoryKeeper final : public platform::DisplayKeeper {
+ public:
+  explicit MemoryKeeper(DisplayLayout now) : now_(std::move(now)) {}
+  std::optional<DisplayLayout> read_layout() override { return now_; }
+  std::optional<KeptLayout> read_kept(const DisplayLayout&) override {
+    return kept_;
+  }
+  void write_kept(const KeptLayout& kept) override { kept_ = kept; }
+  void forget_kept() override { kept_.reset(); }
+  std::optional<DisplayLayout> with_primary_size(const DisplayLayout&,
+                                                 DisplaySize wanted) override {
+    return two_outputs(wanted);
+  }
+  bool apply(const DisplayLayout&, const DisplayLayout& target) override {
+    ++applied;
+    now_ = target;
+    return true;
+  }
+  int applied = 0;
+  Kept kept_;
+
+ private:
+  DisplayLayout now_;
+};
+
+// The program's two requests, at its start and at its close: on a display
+// already at 1600 × 900 neither asks the system for anything, and no
+// record is written; from 1920 × 1080 both change it and the record comes
+// and goes.
+TEST(DisplayKeeping, ADisplayAlreadyAtTheSizeIsNotChanged) {
+  struct Case {
+    DisplaySize start;
+    int applied;
+  };
+  for (const Case& c : {Case{k1600, 0}, Case{k1920, 2}}) {
+    MemoryKeeper keeper(two_outputs(c.start));
+    EXPECT_EQ(platform::change_primary_size(keeper, k1600),
+              platform::DISP_CHANGE_SUCCESSFUL);
+    EXPECT_EQ(keeper.kept_.has_value(), c.start != k1600);
+    EXPECT_EQ(platform::change_primary_size(keeper, c.start),
+              platform::DISP_CHANGE_SUCCESSFUL);
+    EXPECT_EQ(keeper.applied, c.applied) << c.start.first;
+    EXPECT_FALSE(keeper.kept_) << c.start.first;
   }
 }
 

@@ -12,7 +12,8 @@
 # BUILD_DIR is a Windows build (tools/windows/build.sh) configured with
 # -DLAB_BUILD_BENCHMARKS=ON. The prefix's wineserver and services stay up
 # between runs, as Windows' own would: a run is the program's own start, not
-# Wine's. A window counts once its X window is mapped with the caption;
+# Wine's. With LAB_BEFORE=EXE another build of the program (an earlier one,
+# say) runs in each round too, so that before and after come from one run. A window counts once its X window is mapped with the caption;
 # xdotool is asked every 5 ms or so. Each run is then ended by its id.
 source "$(dirname "$0")/../../tests/x11/x_session.sh"
 build=$(cd "${1:?usage: run_first_window.sh BUILD_DIR [RUNS]}" && pwd)
@@ -65,6 +66,7 @@ round() {  # output folder
   run_once "$1/bare" "$bare"
   run_once "$1/mode" "$bare" --display-mode
   run_once "$1/lab" "$lab"
+  if [[ -n ${LAB_BEFORE:-} ]]; then run_once "$1/before" "$LAB_BEFORE"; fi
 }
 mkdir "$SCRATCH/warmup" "$SCRATCH/runs"
 for ((i = 0; i < warmup; i++)); do round "$SCRATCH/warmup"; done
@@ -76,3 +78,10 @@ LC_ALL=C awk -v b="$(median "$SCRATCH/runs/bare")" -v m="$(median "$SCRATCH/runs
     l / 1000, b / 1000, m / 1000
   printf "  ratio ours / bare %.2f, ours / bare after the request %.2f\n", l / b, l / m
 }'
+if [[ -n ${LAB_BEFORE:-} ]]; then
+  LC_ALL=C awk -v b="$(median "$SCRATCH/runs/bare")" -v m="$(median "$SCRATCH/runs/mode")" \
+    -v l="$(median "$SCRATCH/runs/before")" 'BEGIN {
+    printf "  before (LAB_BEFORE) %.1f ms: ratio / bare %.2f, / bare after the request %.2f\n",
+      l / 1000, l / b, l / m
+  }'
+fi
