@@ -245,6 +245,13 @@ class TWinControl : public TControl {
   void BuildChildren() const;
   void BuildShownContent() const;
   void BuildAllContent() const;
+  // One slice of BuildAllContent, for a backend that builds between
+  // frames: the next few parts not made yet, in creation order (each
+  // parent's children, then inside each in turn). True while some remain.
+  bool BuildNextContent() const;
+  // The same within a budget of parts, which it spends; false once the
+  // budget ran out with parts left.
+  bool BuildSomeContent(int& budget) const;
 
  private:
   friend class TControl;

@@ -78,6 +78,40 @@ void TWinControl::BuildAllContent() const {
       win->BuildAllContent();
 }
 
+// A slice is this many parts: the task page's sixty take several slices,
+// each well within a frame.
+constexpr int kSliceParts = 8;
+
+bool TWinControl::BuildSomeContent(int& budget) const {
+  EnsureNativePeer();
+  bool made = false;
+  bool whole = true;
+  for (const auto& child : children_) {
+    if (child->native_made_) continue;
+    if (budget == 0) {
+      whole = false;
+      break;
+    }
+    content_open_ = true;
+    child->peer_->Make();
+    child->native_made_ = true;
+    made = true;
+    --budget;
+  }
+  if (made) peer_->ChildrenMade();
+  if (!whole) return false;
+  content_open_ = true;
+  for (const auto& child : children_)
+    if (const auto* win = dynamic_cast<const TWinControl*>(child.get()))
+      if (!win->BuildSomeContent(budget)) return false;
+  return true;
+}
+
+bool TWinControl::BuildNextContent() const {
+  int budget = kSliceParts;
+  return !BuildSomeContent(budget);
+}
+
 void TWinControl::Adopt(std::unique_ptr<TControl> child) {
   TControl* added = child.get();
   children_.push_back(std::move(child));

@@ -7,8 +7,10 @@
 // toolkit: the controls run on the layer's null backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/backend/lifecycle.h"
 #include "platform/click_rule.h"
@@ -148,6 +150,47 @@ TEST(LateControls, AFrameMadeWhileShowingGetsItsContent) {
   EXPECT_FALSE(platform::Lifecycle::made(*inside));
   hidden->SetWidth(100);
   EXPECT_TRUE(platform::Lifecycle::made(*inside));
+}
+
+// Building between frames: each slice makes some of the parts not made
+// yet, always the first ones in creation order, page by page, until the
+// last slice says nothing is left; a page shown meanwhile has all of its
+// own at once.
+TEST(LateControls, HiddenPagesAreBuiltInSlicesInCreationOrder) {
+  TForm form(
+      FormProps{.caption = "w", .client_width = 300, .client_height = 200});
+  std::vector<const TControl*> parts;  // inside the pages, in creation order
+  std::vector<TGroupBox*> pages;
+  for (const char* name : {"GB1", "GB2", "GB3"}) {
+    pages.push_back(
+        form.Add<TGroupBox>(ControlProps{.name = name, .height = 80}));
+    for (int i = 0; i < 12; ++i)
+      parts.push_back(pages.back()->Add<TLabel>(
+          ControlProps{.name = "L" + std::to_string(i), .caption = "x"}));
+  }
+  platform::Lifecycle::show(form);
+  auto made_prefix = [&] {
+    std::size_t n = 0;
+    while (n < parts.size() && platform::Lifecycle::made(*parts[n])) ++n;
+    for (std::size_t i = n; i < parts.size(); ++i)
+      if (platform::Lifecycle::made(*parts[i]) &&
+          parts[i]->Parent() != pages[2])
+        return std::size_t{999};  // made out of order
+    return n;
+  };
+  ASSERT_EQ(made_prefix(), 0u);
+  pages[2]->SetWidth(100);  // shown before the slices reach it
+  std::vector<std::size_t> prefixes;
+  int slices = 0;
+  for (bool more = true; more && slices < 10; ++slices) {
+    more = platform::Lifecycle::build_next(form);
+    prefixes.push_back(made_prefix());
+  }
+  EXPECT_GT(slices, 1) << "all in one slice";
+  EXPECT_LT(slices, 10) << "no end";
+  EXPECT_TRUE(std::is_sorted(prefixes.begin(), prefixes.end()));
+  EXPECT_EQ(prefixes.back(), parts.size());
+  EXPECT_FALSE(platform::Lifecycle::build_next(form));
 }
 
 }  // namespace

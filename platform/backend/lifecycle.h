@@ -31,6 +31,11 @@ struct Lifecycle {
     parent.BuildShownContent();
   }
   static void build_all(const TWinControl& parent) { parent.BuildAllContent(); }
+  // Of everything inside it, a few parts at a time, in creation order (see
+  // TWinControl::BuildNextContent); true while more is left.
+  static bool build_next(const TWinControl& parent) {
+    return parent.BuildNextContent();
+  }
   // The window's create step (its OnCreate), its showing (placed, what it
   // shows made, shown) and its destroy step (its OnDestroy, once).
   static void create(TForm& form) { form.DoCreate(); }

@@ -159,12 +159,16 @@ EMSCRIPTEN_KEEPALIVE void lab_tab(int focused, int back) {
 }
 
 // A frame has been drawn since the page was asked (lab_page_after_frame):
-// what the window does not show yet is made now, so that a screen reader
-// finds every page, and the layout words are written.
+// what the window does not show yet is made now, a slice at a time with a
+// frame between (a click or key that comes meanwhile waits for one slice,
+// not for every page), so that a screen reader finds every page, and the layout
+// words are written.
 EMSCRIPTEN_KEEPALIVE void lab_frame_drawn() {
   if (TForm* form = Application.MainForm(); form && form->Showing()) {
-    platform::Lifecycle::build_all(*form);
-    lab_page_built();
+    if (platform::Lifecycle::build_next(*form))
+      lab_page_after_frame();
+    else
+      lab_page_built();
   }
   platform::after_event();
 }

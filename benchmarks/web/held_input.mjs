@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page makes a pupil wait for once its window is shown: the
+// longest task of the page's own timers and animation frames in the first
+// second after the window is shown (any click or key that comes meanwhile
+// waits for the task it lands in), and each page's first visit, a real
+// click on its button timed from the program's click handler entered to
+// the page laid out again. Each round opens the page in a fresh tab of one
+// headless Chromium; medians and ranges over the rounds. It asserts
+// nothing.
+//
+//   node benchmarks/web/held_input.mjs PAGE [ROUNDS]
+//
+// with puppeteer-core found through NODE_PATH (tests/web/install.sh).
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { launchBrowser } from '../../tests/web/harness.mjs';
+
+const pagePath = resolve(process.argv[2] || process.env.LAB_PAGE || '');
+const rounds = Number(process.argv[3] || 11);
+if (!process.argv[2] && !process.env.LAB_PAGE) {
+  console.error('usage: held_input.mjs PAGE [ROUNDS]');
+  process.exit(2);
+}
+const kPages = ['ход работы', 'задание', 'вопросы', 'титульный лист'];
+
+// Installed before the page's own scripts: every timer's and animation
+// frame's callback timed, from the moment the window is shown.
+function timeTasks() {
+  let state;
+  window.labTasks = [];
+  Object.defineProperty(window, 'labState', {
+    configurable: true,
+    get: () => state,
+    set: (v) => {
+      state = v;
+      if (v === 'running' && window.labShownAt === undefined)
+        window.labShownAt = performance.now();
+    },
+  });
+  const timed = (schedule) => function (callback, ...rest) {
+    if (typeof callback !== 'function') return schedule.call(this, callback, ...rest);
+    return schedule.call(this, function (...args) {
+      const start = performance.now();
+      try {
+        return callback.apply(this, args);
+      } finally {
+        const shown = window.labShownAt;
+        if (shown !== undefined && start - shown < 1000)
+          window.labTasks.push(performance.now() - start);
+      }
+    }, ...rest);
+  };
+  window.setTimeout = timed(window.setTimeout);
+  window.requestAnimationFrame = timed(window.requestAnimationFrame);
+}
+
+async function round(browser, url) {
+  const page = await browser.newPage();
+  try {
+    await page.setViewport({ width: 1600, height: 900 });
+    await page.evaluateOnNewDocument(timeTasks);
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.labShownAt !== undefined, { timeout: 30000 });
+    await new Promise((r) => setTimeout(r, 1200));
+    const longest = await page.evaluate(() => Math.max(0, ...window.labTasks));
+    await page.evaluate(() => {
+      window.labClicks = [];
+      // The export replaces itself with the WebAssembly function at its
+      // first call: the timed wrapper stays in front of whatever it is.
+      let click = Module._lab_click;
+      const timed = function (id) {
+        const start = performance.now();
+        const result = click(id);
+        void document.body.offsetHeight;  // the page laid out again
+        window.labClicks.push(performance.now() - start);
+        return result;
+      };
+      Object.defineProperty(Module, '_lab_click', {
+        configurable: true,
+        get: () => timed,
+        set: (f) => { click = f; },
+      });
+    });
+    const visits = [];
+    for (const caption of kPages) {
+      const at = await page.evaluate((c) => {
+        const b = [...document.querySelectorAll('.lab-button')].find((e) => e.textContent === c);
+        const r = b.getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+      }, caption);
+      await page.mouse.click(at.x, at.y);
+      await page.waitForFunction((n) => window.labClicks.length >= n, {}, visits.length + 1);
+      visits.push(await page.evaluate(() => window.labClicks.at(-1)));
+    }
+    return { longest, visits };
+  } finally {
+    await page.close();
+  }
+}
+
+function summary(values) {
+  const s = [...values].sort((a, b) => a - b);
+  const m = Math.floor(s.length / 2);
+  const median = s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+  return `median ${median.toFixed(1)} ms (${s[0].toFixed(1)} to ${s.at(-1).toFixed(1)})`;
+}
+
+const url = pathToFileURL(pagePath).href;
+const results = [];
+const browser = await launchBrowser('chromium');
+try {
+  await round(browser, url);  // warm-up
+  for (let i = 0; i < rounds; ++i) results.push(await round(browser, url));
+} finally {
+  await browser.close();
+}
+console.log(`Chromium, ${rounds} rounds:`);
+console.log(`  longest task in the first second after the window shows: ${summary(results.map((r) => r.longest))}`);
+kPages.forEach((caption, i) => {
+  const what = i < 3 ? `first visit of «${caption}»` : `«${caption}» again`;
+  console.log(`  ${what}: ${summary(results.map((r) => r.visits[i]))}`);
+});
