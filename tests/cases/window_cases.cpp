@@ -117,6 +117,9 @@ TEST_F(WindowTest, EscClosesOnlyWhenItReachesTheWindowItself) {
 }
 
 TEST_F(WindowTest, TheCloseBoxClosesFromAnyPageAndTheSizeIsAskedBack) {
+  if (const std::string why = driver().Lacks(test_driver::Ability::CloseBox);
+      !why.empty())
+    GTEST_SKIP() << why;
   for (TButton* TmainForm::*page :
        {&TmainForm::Btn_tit, &TmainForm::Btn_exp1, &TmainForm::Btn_vopr}) {
     platform::clear_display_requests();
