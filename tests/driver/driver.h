@@ -43,7 +43,8 @@ enum Modifiers : unsigned { None = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 // What a case may need of the pupil's hands beyond clicks and keys, which
 // not every backend's window can be given.
 enum class Ability {
-  CloseBox,  // the window's own close box, the program going on after
+  CloseBox,        // the window's own close box, the program going on after
+  SpaceOnAButton,  // Space on the focused push button clicking it
 };
 
 class Driver {

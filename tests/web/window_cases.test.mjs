@@ -37,6 +37,18 @@ function chord(key, modifiers) {
   return [...held, key].join('+');
 }
 
+// What a browser cannot be given through its automation, by the driver's
+// name for it (tests/driver/driver.h, Ability), and why.
+const kLacks = {
+  firefox: {
+    // Its WebDriver's Space reaches the focused button (keydown, keypress,
+    // keyup) but no click follows, on a plain page's button too; its
+    // document never has the focus there (document.hasFocus() is false,
+    // headless or on an X server without a window manager).
+    SpaceOnAButton: 'Firefox driven headless by WebDriver does not click a focused button on Space',
+  },
+};
+
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The driver's requests (tests/driver/web/web_driver.cpp), answered with
@@ -70,11 +82,9 @@ function driverInput(lab) {
         await ownClick(request.x, request.y);
         return 0;
       case 'double':
-        await mouse.move(request.x, request.y);
-        await mouse.down({ clickCount: 1 });
-        await mouse.up({ clickCount: 1 });
-        await mouse.down({ clickCount: 2 });
-        await mouse.up({ clickCount: 2 });
+        // Both presses in one go: Firefox counts only the clicks of one
+        // sequence of actions as a double click.
+        await mouse.click(request.x, request.y, { count: 2 });
         lastClick = { x: request.x, y: request.y, at: Date.now() };
         return 0;
       case 'press':
@@ -127,6 +137,8 @@ runTest('window cases', async (checks, toClose) => {
       throw e;
     }
   });
+  await page.exposeFunction('labDriverLacks',
+    (ability) => (kLacks[browserName()] || {})[ability] || '');
   await page.setViewport({ width: 1600, height: 900 });
   await page.goto(url, { waitUntil: 'load' });
 

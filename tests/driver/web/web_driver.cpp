@@ -12,6 +12,7 @@
 #include <emscripten/emscripten.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/forms.h"
@@ -41,12 +42,25 @@ EM_ASYNC_JS(int, lab_driver_ask,
               }
               var answer = await window.labDriverInput(request);
               await new Promise(function(done) {
-                setTimeout(function() { requestAnimationFrame(function() {
-                  setTimeout(done, 0);
-                }); }, 0);
+                setTimeout(
+                    function() {
+                      requestAnimationFrame(
+                          function() { setTimeout(done, 0); });
+                    },
+                    0);
               });
               return answer | 0;
             });
+
+// Why the browser the test runs cannot be given something (the ability's
+// name), as the test says; empty when it can. The caller frees the text.
+EM_ASYNC_JS(char*, lab_driver_lacks, (const char* ability), {
+  var why = await window.labDriverLacks(UTF8ToString(ability));
+  var size = lengthBytesUTF8(why) + 1;
+  var text = _malloc(size);
+  stringToUTF8(why, text, size);
+  return text;
+});
 
 // The window's first frame drawn and every control's element made
 // (input.cpp, lab_frame_drawn), which a shown window asked for.
@@ -106,8 +120,8 @@ std::string code_of(Key key) {
   return std::string("Key") + c;
 }
 
-int ask(const char* op, const TControl* control = nullptr, int x = 0,
-        int y = 0, const std::string& text = {}, unsigned modifiers = 0) {
+int ask(const char* op, const TControl* control = nullptr, int x = 0, int y = 0,
+        const std::string& text = {}, unsigned modifiers = 0) {
   const int element = control ? platform::element_of(*control).number : 0;
   return lab_driver_ask(op, element, x, y, text.c_str(),
                         static_cast<int>(modifiers));
@@ -137,9 +151,7 @@ class WebDriver final : public Driver {
     ask("type", nullptr, 0, 0, utf8);
   }
 
-  void CloseBox(TForm&) override {
-    ADD_FAILURE() << Lacks(Ability::CloseBox);
-  }
+  void CloseBox(TForm&) override { ADD_FAILURE() << Lacks(Ability::CloseBox); }
 
   void SetClipboard(const std::string& utf8) override {
     ask("clipboard", nullptr, 0, 0, utf8);
@@ -153,21 +165,27 @@ class WebDriver final : public Driver {
   void Settle() override { ask("settle"); }
 
   std::string Lacks(Ability ability) const override {
+    const char* name = "";
     switch (ability) {
       case Ability::CloseBox:
         return "a page's window has no close box: closing the tab ends the "
                "page and the program with it";
+      case Ability::SpaceOnAButton:
+        name = "SpaceOnAButton";
+        break;
     }
-    return {};
+    char* why = lab_driver_lacks(name);
+    std::string out = why ? why : "";
+    std::free(why);
+    return out;
   }
 };
 
 // Tells the test the counts once the last case has run.
 class Finish final : public ::testing::EmptyTestEventListener {
   void OnTestProgramEnd(const ::testing::UnitTest& unit) override {
-    lab_driver_finished(unit.successful_test_count(),
-                        unit.failed_test_count(), unit.skipped_test_count(),
-                        unit.disabled_test_count());
+    lab_driver_finished(unit.successful_test_count(), unit.failed_test_count(),
+                        unit.skipped_test_count(), unit.disabled_test_count());
   }
 };
 
