@@ -8,7 +8,8 @@
 // cases' own output (GoogleTest's) is printed as it comes; the test fails
 // when a case fails, when the page reports an error, or when the cases do
 // not finish. It neither reads the window's state nor judges the cases.
-// The page is LAB_CASES_PAGE, else window_cases_web.html beside LAB_PAGE.
+// The page is LAB_CASES_PAGE, else window_cases_web.html beside LAB_PAGE;
+// LAB_CASES_FILTER, if set, is GoogleTest's filter ("TypingTest.*").
 import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -139,18 +140,26 @@ runTest('window cases', async (checks, toClose) => {
   });
   await page.exposeFunction('labDriverLacks',
     (ability) => (kLacks[browserName()] || {})[ability] || '');
+  const filter = process.env.LAB_CASES_FILTER;
+  if (filter) {
+    // The program's arguments, read from Module as its script starts.
+    await page.evaluateOnNewDocument((f) => {
+      window.Module = { arguments: [`--gtest_filter=${f}`] };
+    }, filter);
+  }
   await page.setViewport({ width: 1600, height: 900 });
   await page.goto(url, { waitUntil: 'load' });
 
   const start = Date.now();
   let result = null;
-  while (!result && !broken && !lab.pageErrors.length && Date.now() - start < kLimitMs) {
+  let state = 'starting';
+  while (!result && !broken && !lab.pageErrors.length && state !== 'failed' &&
+         Date.now() - start < kLimitMs) {
     await sleep(200);
-    result = await page.evaluate(() => window.labDriverResult || null);
+    [result, state] = await page.evaluate(() => [window.labDriverResult || null, window.labState]);
   }
   checks.expect(!broken, 'every input the driver asked for was sent', broken || undefined);
-  checks.expect(result !== null, 'the cases ran to the end',
-    result ? undefined : `state ${await page.evaluate(() => window.labState)}`);
+  checks.expect(result !== null, 'the cases ran to the end', result ? undefined : `page ${state}`);
   if (result) {
     console.log(`passed ${result.passed}, failed ${result.failed}, skipped ${result.skipped}`);
     checks.expect(result.failed === 0 && result.passed > 0, 'no case failed');
