@@ -34,6 +34,7 @@ EM_ASYNC_JS(int, lab_driver_ask,
               };
               if (element) {
                 var el = Lab.elements[element];
+                if (!el) throw new Error('the control has no element');
                 var w = Lab.windowElement;
                 var r = el.getBoundingClientRect();
                 var scale = w.getBoundingClientRect().width / w.offsetWidth;
@@ -63,12 +64,14 @@ EM_ASYNC_JS(char*, lab_driver_lacks, (const char* ability), {
 });
 
 // The window's first frame drawn and every control's element made
-// (input.cpp, lab_frame_drawn), which a shown window asked for.
-EM_ASYNC_JS(void, lab_driver_wait_built, (), {
+// (input.cpp, lab_frame_drawn), which a shown window asked for; 0 when
+// that has not come within 20 seconds.
+EM_ASYNC_JS(int, lab_driver_wait_built, (), {
   window.labBuilt = false;
-  while (!window.labBuilt) {
+  for (var waited = 0; !window.labBuilt && waited < 20000; waited += 10) {
     await new Promise(function(done) { setTimeout(done, 10); });
   }
+  return window.labBuilt ? 1 : 0;
 });
 
 // Every case has run: the test reads the counts.
@@ -130,7 +133,8 @@ int ask(const char* op, const TControl* control = nullptr, int x = 0, int y = 0,
 class WebDriver final : public Driver {
  public:
   void Shown(TForm& form) override {
-    lab_driver_wait_built();
+    ASSERT_EQ(lab_driver_wait_built(), 1)
+        << "the window's elements were not made after its first frame";
     ask("shown");
     ASSERT_TRUE(form.Focused()) << "the window does not hold the focus";
   }
