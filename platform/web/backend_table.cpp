@@ -30,7 +30,11 @@ bool initialize() {
 // The browser's loop runs from here on; main never returns, so nothing
 // the program holds is destroyed behind its back, and the pupil's input
 // comes back through the exported calls (input.cpp).
-int run_loop() { emscripten_exit_with_live_runtime(); }
+bool loop_entered = false;
+int run_loop() {
+  loop_entered = true;
+  emscripten_exit_with_live_runtime();
+}
 
 const Backend kWebBackend{
     .make_peer = make_peer,
@@ -53,6 +57,8 @@ const Backend kWebBackend{
 };
 
 }  // namespace
+
+bool browser_loop_is_the_programs() { return loop_entered; }
 
 const Backend& linked_backend() { return kWebBackend; }
 

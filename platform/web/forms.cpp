@@ -3,9 +3,10 @@
 // its client area, with no frame of its own (its caption is the page's
 // title), centred in the viewport at scale 1 when it fits and uniformly
 // smaller when it does not (platform/window_fit.h), fitted again whenever
-// the viewport changes. When the window closes, it goes at once; the main
-// window is destroyed as soon as the handler that closed it has returned,
-// and the page says the work is finished. The loop and the rest of the
+// the viewport changes. When the window closes, it goes at once; once the
+// program's loop is the browser's (Application.Run), the main window is
+// then destroyed as soon as the handler that closed it has returned, and
+// the page says the work is finished. The loop and the rest of the
 // application's start are the table's (backend_table.cpp).
 #include "platform/forms.h"
 
@@ -92,7 +93,8 @@ class FormPeer : public WindowPeer, public PageElement {
   void Close(bool main_window) override {
     shown_ = false;
     lab_page_visible(number, 0);
-    if (main_window) emscripten_async_call(destroy_after_close, nullptr, 0);
+    if (main_window && browser_loop_is_the_programs())
+      emscripten_async_call(destroy_after_close, nullptr, 0);
   }
   bool Showing() const override { return shown_; }
 

@@ -84,4 +84,9 @@ void show_reader_hiding(const TControl& control);
 // the work is finished; nothing once it is done.
 void end_program();
 
+// Whether the program has handed its loop to the browser's (Application.Run,
+// backend_table.cpp). Until then the main window's closing only hides it,
+// as on the other backends, and whoever created it destroys it.
+bool browser_loop_is_the_programs();
+
 }  // namespace platform

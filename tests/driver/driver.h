@@ -40,6 +40,13 @@ constexpr Key letter(char c) { return static_cast<Key>(c); }
 
 enum Modifiers : unsigned { None = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 
+// What a case may need of the pupil's hands beyond clicks and keys, which
+// not every backend's window can be given.
+enum class Ability {
+  CloseBox,        // the window's own close box, the program going on after
+  SpaceOnAButton,  // Space on the focused push button clicking it
+};
+
 class Driver {
  public:
   virtual ~Driver() = default;
@@ -64,6 +71,9 @@ class Driver {
   // Handles what the window has been sent so far (the window destroyed,
   // say) before the test reads on.
   virtual void Settle() = 0;
+  // Why this backend's window cannot be given it; empty when it can. A case
+  // that needs it is skipped with this reason.
+  virtual std::string Lacks(Ability) const { return {}; }
 };
 
 // The driver of the backend this test is linked with.

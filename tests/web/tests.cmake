@@ -5,7 +5,8 @@
 # layout, input into the fields, the whole lab, the screens drawn, the lab
 # inside a learning platform; WebKit through its WebDriver, webdriver.mjs,
 # for those WebDriver classic can run; older browsers' worlds emulated,
-# worlds.mjs),
+# worlds.mjs; and the window cases every backend runs, in their own page,
+# window_cases.test.mjs),
 # registered with CTest when this file is included from the web build. The
 # page is LAB_WEB_PAGE if set, else ${CMAKE_BINARY_DIR}/parallel_lab.html.
 # The tests' Node modules are installed into ${CMAKE_BINARY_DIR}/web_tests
@@ -113,6 +114,25 @@ function(lab_web_tests page)
       TIMEOUT ${limit}
       ENVIRONMENT "NODE_PATH=${modules}/node_modules;LAB_PAGE=${page};LAB_BROWSER=${browser};LAB_OUTPUT=${modules}/output;LAB_LINUX_BUILD=${LAB_LINUX_BUILD};LAB_WORLD=${world}")
   endforeach()
+
+  # The window cases every backend runs, in the browser: their page is
+  # built with the tests (tests/driver/web/web_cases.cmake).
+  if(LAB_WINDOW_CASES_PAGE)
+    foreach(browser IN ITEMS chromium firefox)
+      set(name web_window_cases)
+      if(NOT browser STREQUAL "chromium")
+        set(name web_window_cases_${browser})
+      endif()
+      add_test(NAME ${name}
+        COMMAND ${LAB_NODE} ${LAB_WEB_TESTS_DIR}/window_cases.test.mjs
+        WORKING_DIRECTORY ${modules})
+      set_tests_properties(${name} PROPERTIES
+        FIXTURES_REQUIRED web_modules
+        SKIP_RETURN_CODE 77
+        TIMEOUT 300
+        ENVIRONMENT "NODE_PATH=${modules}/node_modules;LAB_PAGE=${page};LAB_CASES_PAGE=${LAB_WINDOW_CASES_PAGE};LAB_BROWSER=${browser};LAB_OUTPUT=${modules}/output")
+    endforeach()
+  endif()
 
   # The lab in the page with Orca in Chromium, on an X server of its own.
   add_test(NAME web_orca_page
