@@ -166,7 +166,8 @@ TEST(LateControls, HiddenPagesAreBuiltInSlicesInCreationOrder) {
         form.Add<TGroupBox>(ControlProps{.name = name, .height = 80}));
     for (int i = 0; i < 12; ++i)
       parts.push_back(pages.back()->Add<TLabel>(
-          ControlProps{.name = "L" + std::to_string(i), .caption = "x"}));
+          ControlProps{.name = std::string(name) + '.' + std::to_string(i),
+                       .caption = "x"}));
   }
   platform::Lifecycle::show(form);
   auto made_prefix = [&] {

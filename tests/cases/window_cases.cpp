@@ -81,10 +81,7 @@ TEST_F(WindowTest, EachPageButtonShowsItsFrameAndNothingElse) {
 }
 
 TEST_F(WindowTest, ExitLeavesAPageFirstAndTheProgramFromTheTitlePage) {
-  if (const std::string why =
-          driver().Lacks(test_driver::Ability::SpaceOnAButton);
-      !why.empty())
-    GTEST_SKIP() << why;
+  if (SkippedWithout(test_driver::Ability::SpaceOnAButton)) return;
   Start();
   for (TButton* page : {form().Btn_teor, form().Btn_exp1, form().Btn_vopr}) {
     Click(page);
@@ -121,9 +118,7 @@ TEST_F(WindowTest, EscClosesOnlyWhenItReachesTheWindowItself) {
 }
 
 TEST_F(WindowTest, TheCloseBoxClosesFromAnyPageAndTheSizeIsAskedBack) {
-  if (const std::string why = driver().Lacks(test_driver::Ability::CloseBox);
-      !why.empty())
-    GTEST_SKIP() << why;
+  if (SkippedWithout(test_driver::Ability::CloseBox)) return;
   for (TButton* TmainForm::*page :
        {&TmainForm::Btn_tit, &TmainForm::Btn_exp1, &TmainForm::Btn_vopr}) {
     platform::clear_display_requests();
@@ -184,10 +179,7 @@ TEST_F(WindowTest, TabFollowsTheTabOrderThroughPagesNotShown) {
 }
 
 TEST_F(WindowTest, PushButtonsClickOnEnterAndSpaceAndKeepEsc) {
-  if (const std::string why =
-          driver().Lacks(test_driver::Ability::SpaceOnAButton);
-      !why.empty())
-    GTEST_SKIP() << why;
+  if (SkippedWithout(test_driver::Ability::SpaceOnAButton)) return;
   Start();
   TmainForm& f = form();
   f.Btn_exp1->SetFocus();

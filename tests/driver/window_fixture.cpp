@@ -42,3 +42,10 @@ void WindowTest::Click(const TControl* control) {
 void WindowTest::ClickAt(const TControl* control, int x, int y) {
   driver_->ClickAt(*control, x, y);
 }
+
+bool WindowTest::SkippedWithout(test_driver::Ability ability) {
+  const std::string why = driver_->Lacks(ability);
+  if (why.empty()) return false;
+  [&why] { GTEST_SKIP() << why; }();  // marks the running case skipped
+  return true;
+}

@@ -44,6 +44,9 @@ class WindowTest : public ::testing::Test {
   // The focus given as the program gives it.
   void Focus(TWinControl* control) { control->SetFocus(); }
   void CloseBox() { driver_->CloseBox(form()); }
+  // Whether this backend's window cannot be given what the case needs; if
+  // so the case is marked skipped, with the reason, and is to return.
+  bool SkippedWithout(test_driver::Ability ability);
 
   // What the display backend answers; the requests it has seen.
   platform::LONG display_answer = platform::DISP_CHANGE_SUCCESSFUL;
