@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "tests/cases/paste_cases.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -49,26 +50,7 @@ class EditBypassTest : public QtWindowTest {
 };
 
 TEST_F(EditBypassTest, AMenuPasteIsCutToTheTypingLimit) {
-  const struct {
-    TEdit* TmainForm::*field;
-    const char* shown;  // set by the program, as "ошибка" is
-    const char* clipboard;
-    const char* after;
-  } cases[] = {
-      {&TmainForm::Edit1, "", "12345678", "12345"},
-      {&TmainForm::Edit1, "ошибка", "2,5", "ошибка"},  // already over
-      {&TmainForm::Edit4, "1,", "234", "1,234"},
-      {&TmainForm::Edit_ca, "", "12345678", "12345678"},  // no limit
-      // Characters outside the Basic Multilingual Plane count once, and a
-      // paste never cuts one in half.
-      {&TmainForm::Edit1, "",
-       "\U0001F600\U0001F600\U0001F600\U0001F600"
-       "\U0001F600\U0001F600",
-       "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"},
-      {&TmainForm::Edit1, "\U0001F600", "1234", "\U0001F6001234"},
-      {&TmainForm::Edit1, "123", "4\U0001F600\U0001F600", "1234\U0001F600"},
-  };
-  for (const auto& c : cases) {
+  for (const PasteCase& c : kPasteCases) {
     TEdit* field = form().*c.field;
     field->SetText(c.shown);
     QApplication::clipboard()->setText(c.clipboard);

@@ -6,6 +6,7 @@ set(LAB_WINDOW_CASES
   ${CMAKE_CURRENT_LIST_DIR}/bench_cases.cpp
   ${CMAKE_CURRENT_LIST_DIR}/typing_cases.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bench_fixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/paste_cases.h
   ${CMAKE_CURRENT_LIST_DIR}/../driver/driver.h
   ${CMAKE_CURRENT_LIST_DIR}/../driver/window_fixture.h
   ${CMAKE_CURRENT_LIST_DIR}/../driver/window_fixture.cpp

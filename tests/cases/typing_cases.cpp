@@ -6,6 +6,7 @@
 // pastes, cut to the limit in characters and never inside a surrogate
 // pair; text the program sets is never cut; and Tab into a field selects
 // its text where a click only places the caret.
+#include "tests/cases/paste_cases.h"
 #include "tests/driver/window_fixture.h"
 
 namespace {
@@ -72,25 +73,7 @@ TEST_F(TypingTest, CtrlBackspaceDeletesNothingBackspaceDeletesOne) {
 }
 
 TEST_F(TypingTest, ShiftInsertPastesCutToTheTypingLimitCtrlVNothing) {
-  const struct {
-    TEdit* TmainForm::*field;
-    const char* shown;  // set by the program, as "ошибка" is
-    const char* clipboard;
-    const char* after;
-  } cases[] = {
-      {&TmainForm::Edit1, "", "98765,4", "98765"},
-      {&TmainForm::Edit1, "ошибка", "2,5", "ошибка"},  // already over
-      {&TmainForm::Edit4, "1,", "234", "1,234"},
-      {&TmainForm::Edit_ca, "", "12345678", "12345678"},  // no limit
-      // Characters outside the Basic Multilingual Plane count once, and a
-      // paste never cuts one in half.
-      {&TmainForm::Edit1, "",
-       "\U0001F600\U0001F600\U0001F600\U0001F600"
-       "\U0001F600\U0001F600",
-       "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"},
-      {&TmainForm::Edit1, "123", "4\U0001F600\U0001F600", "1234\U0001F600"},
-  };
-  for (const auto& c : cases) {
+  for (const PasteCase& c : kPasteCases) {
     TEdit* field = form().*c.field;
     driver().SetClipboard(c.clipboard);
     Enter(field, c.shown);

@@ -37,26 +37,9 @@ int event_count() {
 
 void settle() { wine_input::settle(3, 15); }
 
-using wine_input::key_input;
-
 void press(WORD vk, WORD modifier = 0) {
-  std::vector<INPUT> in;
-  if (modifier) in.push_back(key_input(modifier, false));
-  in.push_back(key_input(vk, false));
-  in.push_back(key_input(vk, true));
-  if (modifier) in.push_back(key_input(modifier, true));
-  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-}
-
-void type_unicode(wchar_t c) {
-  INPUT in[2] = {};
-  for (INPUT& i : in) {
-    i.type = INPUT_KEYBOARD;
-    i.ki.wScan = c;
-    i.ki.dwFlags = KEYEVENTF_UNICODE;
-  }
-  in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-  SendInput(2, in, sizeof(INPUT));
+  wine_input::send_press(
+      vk, modifier ? std::vector<WORD>{modifier} : std::vector<WORD>{});
 }
 
 void click_at(POINT screen, bool twice) {
@@ -250,7 +233,7 @@ TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
       }
       case 6: {
         const auto letter = static_cast<wchar_t>(0x0430 + pick(32));
-        type_unicode(letter);
+        wine_input::send_unit(letter);
         event.kind = Kind::kKey;
         event.key = platform::narrow(std::wstring(1, letter));
         event.label = "type a Cyrillic letter";

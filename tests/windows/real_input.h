@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/win32/peer.h"
 
 namespace wine_input {
@@ -37,6 +39,31 @@ inline INPUT key_input(WORD vk, bool up) {
   in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
   in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
   return in;
+}
+
+// A key pressed and released with the modifiers held around it, in one
+// SendInput (not waiting for it to arrive).
+inline void send_press(WORD vk, const std::vector<WORD>& modifiers = {}) {
+  std::vector<INPUT> in;
+  for (WORD m : modifiers) in.push_back(key_input(m, false));
+  in.push_back(key_input(vk, false));
+  in.push_back(key_input(vk, true));
+  for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
+    in.push_back(key_input(*m, true));
+  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+}
+
+// One UTF-16 unit typed as the system types a character no key of the
+// layout gives (VK_PACKET), as an input method or a character map does.
+inline void send_unit(wchar_t unit) {
+  INPUT in[2] = {};
+  for (INPUT& i : in) {
+    i.type = INPUT_KEYBOARD;
+    i.ki.wScan = unit;
+    i.ki.dwFlags = KEYEVENTF_UNICODE;
+  }
+  in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+  SendInput(2, in, sizeof(INPUT));
 }
 
 }  // namespace wine_input

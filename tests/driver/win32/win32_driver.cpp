@@ -20,11 +20,6 @@ namespace {
 
 void settle() { wine_input::settle(3, 15); }
 
-void send_key(WORD vk, bool up) {
-  INPUT in = wine_input::key_input(vk, up);
-  SendInput(1, &in, sizeof in);
-}
-
 std::vector<WORD> held(unsigned modifiers) {
   std::vector<WORD> keys;
   if (modifiers & Shift) keys.push_back(VK_SHIFT);
@@ -34,25 +29,8 @@ std::vector<WORD> held(unsigned modifiers) {
 }
 
 void press(WORD vk, const std::vector<WORD>& modifiers) {
-  for (WORD m : modifiers) send_key(m, false);
-  send_key(vk, false);
-  send_key(vk, true);
-  for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
-    send_key(*m, true);
+  wine_input::send_press(vk, modifiers);
   settle();
-}
-
-// One UTF-16 unit as the system types a character no key of the layout
-// gives (VK_PACKET), as an input method or a character map does.
-void send_unit(wchar_t unit) {
-  INPUT in[2] = {};
-  for (INPUT& i : in) {
-    i.type = INPUT_KEYBOARD;
-    i.ki.wScan = unit;
-    i.ki.dwFlags = KEYEVENTF_UNICODE;
-  }
-  in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-  SendInput(2, in, sizeof(INPUT));
 }
 
 // The control's point on the screen, where the window draws it.
@@ -134,7 +112,7 @@ class Win32Driver final : public Driver {
     for (const wchar_t c : platform::widen(utf8)) {
       const SHORT scan = c < 128 ? VkKeyScanW(c) : -1;
       if (scan == -1) {
-        send_unit(c);
+        wine_input::send_unit(c);
         settle();
         continue;
       }
