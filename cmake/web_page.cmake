@@ -10,33 +10,21 @@ include_guard(GLOBAL)
 set(lab_page_texts ${APP_SOURCES} ${PAGES_SOURCES} ${BENCH_SOURCES})
 list(FILTER lab_page_texts INCLUDE REGEX "\\.(cpp|h)$")
 list(TRANSFORM lab_page_texts PREPEND ${PROJECT_SOURCE_DIR}/)
+include(${CMAKE_CURRENT_LIST_DIR}/one_page.cmake)
 set(lab_faces_dir ${CMAKE_BINARY_DIR}/faces)
 set(lab_subset ${PROJECT_SOURCE_DIR}/tools/web/subset_fonts.py)
 if(EXISTS ${lab_subset})
-  set(lab_sans ${lab_faces_dir}/LabSans-Regular.woff2)
-  set(lab_serif ${lab_faces_dir}/LabSerif-Italic.woff2)
-  add_custom_command(OUTPUT ${lab_sans} ${lab_serif}
+  add_custom_command(OUTPUT ${LAB_PAGE_SANS} ${LAB_PAGE_SERIF}
     COMMAND python3 ${lab_subset} ${lab_faces_dir} ${lab_page_texts}
     DEPENDS ${lab_subset} ${lab_page_texts}
       ${PROJECT_SOURCE_DIR}/resources/fonts/LiberationSans-Regular.ttf
       ${PROJECT_SOURCE_DIR}/resources/fonts/LiberationSerif-Italic.ttf
     COMMENT "Cutting the faces down to the window's characters")
-else()
-  set(lab_sans ${PROJECT_SOURCE_DIR}/resources/fonts/LiberationSans-Regular.ttf)
-  set(lab_serif ${PROJECT_SOURCE_DIR}/resources/fonts/LiberationSerif-Italic.ttf)
 endif()
 
 set(lab_page ${CMAKE_BINARY_DIR}/parallel_lab.html)
-add_custom_command(OUTPUT ${lab_page}
-  COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web/make_page.py
-    ${PLATFORM_WEB_PAGE} ${PLATFORM_WEB_START} $<TARGET_FILE:parallel_lab>
-    $<TARGET_FILE_DIR:parallel_lab>/parallel_lab.wasm ${lab_sans} ${lab_serif}
-    ${PROJECT_SOURCE_DIR}/resources/pictures/icon.png
-    "Лабораторные работы, 8 класс" ${lab_page}
-  DEPENDS parallel_lab ${PLATFORM_WEB_PAGE} ${PLATFORM_WEB_START} ${lab_sans} ${lab_serif}
-    ${PROJECT_SOURCE_DIR}/resources/pictures/icon.png
-    ${PROJECT_SOURCE_DIR}/tools/web/make_page.py
-  COMMENT "Putting the program into one page")
+lab_one_page(parallel_lab ${lab_page} "Putting the program into one page"
+  ${LAB_PAGE_SANS} ${LAB_PAGE_SERIF})
 add_custom_target(parallel_lab_page ALL DEPENDS ${lab_page})
 
 # The same page as a SCORM package for learning platforms, one for each

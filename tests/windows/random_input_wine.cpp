@@ -62,17 +62,6 @@ void click_at(POINT screen, bool twice) {
   SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
 }
 
-void set_clipboard(const std::wstring& text) {
-  if (!OpenClipboard(nullptr)) return;
-  EmptyClipboard();
-  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  memcpy(GlobalLock(memory), text.c_str(), bytes);
-  GlobalUnlock(memory);
-  SetClipboardData(CF_UNICODETEXT, memory);
-  CloseClipboard();
-}
-
 std::vector<TEdit*> fields(TmainForm& f) {
   return {f.Edit1, f.Edit2, f.Edit3,   f.Edit4,  f.Edit5,
           f.Edit6, f.Edit7, f.Edit_ca, f.Edit_cv};
@@ -182,7 +171,7 @@ TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
               bench_rules::kRules.size());
   for (const std::string& rule : bench_rules::unjudged_rules(seen))
     std::printf("  not judged here: %s\n", rule.c_str());
-  set_clipboard(L"1234567");
+  wine_input::set_clipboard(L"1234567");
   bench_rules::Judge judge;
   int closes = 0;
   const int events = event_count();
@@ -274,7 +263,7 @@ TEST(RandomInputWine, TheWindowKeepsItsRulesUnderAnyInput) {
           event.kind = Kind::kCloseBox;  // the system's close command
           event.label = "Alt+F4";
         } else {
-          set_clipboard(std::to_wstring(rng() % 100000000));
+          wine_input::set_clipboard(std::to_wstring(rng() % 100000000));
           event.kind = Kind::kOther;
           event.label = "new clipboard";
         }

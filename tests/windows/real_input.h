@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Real input for the Win32 window tests under Wine: SendInput key events and
-// a wait that lets every queued message reach its window through the
-// layer's own message step. Nothing here knows the program's window.
+// Real input for the Win32 window tests under Wine: SendInput key events,
+// the clipboard, and a wait that lets every queued message reach its window
+// through the layer's own message step. Nothing here knows the program's
+// window.
 #pragma once
 
 #include <windows.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/win32/peer.h"
@@ -64,6 +67,19 @@ inline void send_unit(wchar_t unit) {
   }
   in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
   SendInput(2, in, sizeof(INPUT));
+}
+
+// The system clipboard's text; false when the clipboard cannot be opened.
+inline bool set_clipboard(const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+  return true;
 }
 
 }  // namespace wine_input

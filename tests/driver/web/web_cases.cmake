@@ -35,25 +35,10 @@ target_link_options(window_cases_web PRIVATE -sENVIRONMENT=web
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
   "-sEXPORTED_FUNCTIONS=[${lab_web_exports}]")
 
-# The faces the program's page is made with (cmake/web_page.cmake, whose
-# target makes them).
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/web/subset_fonts.py)
-  set(lab_cases_sans ${CMAKE_BINARY_DIR}/faces/LabSans-Regular.woff2)
-  set(lab_cases_serif ${CMAKE_BINARY_DIR}/faces/LabSerif-Italic.woff2)
-else()
-  set(lab_cases_sans ${PROJECT_SOURCE_DIR}/resources/fonts/LiberationSans-Regular.ttf)
-  set(lab_cases_serif ${PROJECT_SOURCE_DIR}/resources/fonts/LiberationSerif-Italic.ttf)
-endif()
+# Made as the program's page is, once that page's faces are made.
+include(${PROJECT_SOURCE_DIR}/cmake/one_page.cmake)
 set(lab_cases_page ${CMAKE_BINARY_DIR}/window_cases_web.html)
-add_custom_command(OUTPUT ${lab_cases_page}
-  COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web/make_page.py
-    ${PLATFORM_WEB_PAGE} ${PLATFORM_WEB_START} $<TARGET_FILE:window_cases_web>
-    $<TARGET_FILE_DIR:window_cases_web>/window_cases_web.wasm ${lab_cases_sans} ${lab_cases_serif}
-    ${PROJECT_SOURCE_DIR}/resources/pictures/icon.png
-    "Лабораторные работы, 8 класс" ${lab_cases_page}
-  DEPENDS window_cases_web parallel_lab_page ${PLATFORM_WEB_PAGE} ${PLATFORM_WEB_START}
-    ${PROJECT_SOURCE_DIR}/resources/pictures/icon.png
-    ${PROJECT_SOURCE_DIR}/tools/web/make_page.py
-  COMMENT "Putting the window cases into one page")
+lab_one_page(window_cases_web ${lab_cases_page} "Putting the window cases into one page"
+  parallel_lab_page)
 add_custom_target(window_cases_web_page ALL DEPENDS ${lab_cases_page})
 set(LAB_WINDOW_CASES_PAGE ${lab_cases_page})

@@ -129,15 +129,7 @@ class Win32Driver final : public Driver {
   }
 
   void SetClipboard(const std::string& utf8) override {
-    const std::wstring text = platform::widen(utf8);
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
+    ASSERT_TRUE(wine_input::set_clipboard(platform::widen(utf8)));
   }
 
   bool ShowsHandOver(const TControl& control) override {
