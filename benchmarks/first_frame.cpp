@@ -38,9 +38,10 @@ long long peak_kib() {
 }
 
 // No teardown: only the way to the first frame (or to ready) is measured.
-[[noreturn]] void finish() {
+// With FIRST_FRAME_STAY set the window stays, for a watcher outside.
+void finish() {
   std::fflush(stdout);
-  std::_Exit(0);
+  if (!std::getenv("FIRST_FRAME_STAY")) std::_Exit(0);
 }
 
 void wait_until_ready(std::function<bool()> ready) {
@@ -72,7 +73,7 @@ class FirstFrameFilter : public QObject {
             const long long at = now_us();
             std::printf("first_frame_us %lld\nfirst_frame_peak_kib %lld\n", at,
                         peak_kib());
-            if (!ready) finish();
+            if (!ready) return finish();
             std::fflush(stdout);
             wait_until_ready(ready);
           },

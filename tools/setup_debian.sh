@@ -39,8 +39,10 @@ test_packages=(
   orca
   x11-xkb-utils
   valgrind
-  # The leaving benchmark's window manager (benchmarks/run_leave.sh).
-  twm
+  # The leaving benchmark's window manager (benchmarks/run_leave.sh), and
+  # the X Damage extension's headers for the start seen from outside
+  # (benchmarks/x11/draw_watch.cpp).
+  twm libxdamage-dev
   # A Wayland desktop with Xwayland (weston starts it), strace to show that
   # the program makes no X11 connection there, and IceWM, a window manager
   # whose frame is not the one the window is first fitted with.

@@ -12,7 +12,10 @@
 # BUILD_DIR is a Windows build (tools/windows/build.sh) configured with
 # -DLAB_BUILD_BENCHMARKS=ON. The prefix's wineserver and services stay up
 # between runs, as Windows' own would: a run is the program's own start, not
-# Wine's. With LAB_BEFORE=EXE another build of the program (an earlier one,
+# Wine's. With DRAW_WATCH=PATH (benchmarks/x11/draw_watch of a Linux
+# benchmark build) a run ends when the window is drawn as it then stays,
+# seen through the X Damage extension, instead of at its first showing.
+# With LAB_BEFORE=EXE another build of the program (an earlier one,
 # say) runs in each round too, so that before and after come from one run. A window counts once its X window is mapped with the caption;
 # xdotool is asked every 5 ms or so. Each run is then ended by its id.
 source "$(dirname "$0")/../../tests/x11/x_session.sh"
@@ -39,6 +42,14 @@ sleep 1
 run_once() {  # output file, program, argument...
   local out=$1 start shown pid
   shift
+  if [[ -n ${DRAW_WATCH:-} ]]; then
+    # Seen through the Damage extension: to the window drawn as it stays.
+    local seen
+    seen=$("$DRAW_WATCH" "$CAPTION" 300 wine "$@") || fail "$1: $seen"
+    awk '$1 == "drawn_us" {print $2}' <<<"$seen" >>"$out"
+    wait_until 10 sh -c "! xdotool search --name '^$CAPTION\$'" || fail "window stays"
+    return
+  fi
   start=${EPOCHREALTIME/./}
   wine "$@" >/dev/null 2>&1 &
   pid=$!
@@ -72,8 +83,10 @@ mkdir "$SCRATCH/warmup" "$SCRATCH/runs"
 for ((i = 0; i < warmup; i++)); do round "$SCRATCH/warmup"; done
 for ((i = 0; i < runs; i++)); do round "$SCRATCH/runs"; done
 LC_ALL=C awk -v b="$(median "$SCRATCH/runs/bare")" -v m="$(median "$SCRATCH/runs/mode")" \
-  -v l="$(median "$SCRATCH/runs/lab")" -v n="$runs" 'BEGIN {
-  printf "Wine on Xvfb, medians of %d runs each, start to first window:\n", n
+  -v l="$(median "$SCRATCH/runs/lab")" -v n="$runs" \
+  -v seen="${DRAW_WATCH:+the window drawn as it stays}" 'BEGIN {
+  if (seen == "") seen = "first window"
+  printf "Wine on Xvfb, medians of %d runs each, start to %s:\n", n, seen
   printf "  ours %.1f ms, bare %.1f ms, bare after the display-mode request %.1f ms\n",
     l / 1000, b / 1000, m / 1000
   printf "  ratio ours / bare %.2f, ours / bare after the request %.2f\n", l / b, l / m
