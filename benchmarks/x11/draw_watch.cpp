@@ -7,7 +7,8 @@
 // time is that of the first grab equal to it, from the exec. The program is
 // then ended (SIGTERM). Prints "mapped_us N" and "drawn_us N". Only a
 // window that is a child of the root is seen: no reparenting window
-// manager. It asserts nothing.
+// manager. With DRAW_WATCH_TRACE set it lists every grab on stderr. It
+// asserts nothing.
 //
 //   draw_watch CAPTION SETTLE_MS COMMAND [ARGUMENT...]
 #include <X11/Xatom.h>
@@ -60,8 +61,9 @@ std::uint64_t grab(Display* display, Window window) {
   XWindowAttributes a;
   if (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable)
     return 0;
-  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(a.width),
-                            static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+  XImage* image =
+      XGetImage(display, window, 0, 0, static_cast<unsigned>(a.width),
+                static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
   if (!image) return 0;
   std::uint64_t h = 1469598103934665603ull;
   for (int y = 0; y < image->height; ++y) {
@@ -80,7 +82,8 @@ int errors_ignored(Display*, XErrorEvent*) { return 0; }
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: draw_watch CAPTION SETTLE_MS COMMAND [ARG...]\n");
+    std::fprintf(stderr,
+                 "usage: draw_watch CAPTION SETTLE_MS COMMAND [ARG...]\n");
     return 2;
   }
   const std::string caption = argv[1];
@@ -128,8 +131,8 @@ int main(int argc, char** argv) {
         damaged = true;
       } else if (e.type == damage_event + XDamageNotify) {
         XDamageSubtract(display,
-                        reinterpret_cast<XDamageNotifyEvent*>(&e)->damage,
-                        None, None);
+                        reinterpret_cast<XDamageNotifyEvent*>(&e)->damage, None,
+                        None);
         damaged = true;
       }
     }
@@ -166,6 +169,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "draw_watch: no grab matched the settled window\n");
     return 1;
   }
+  if (std::getenv("DRAW_WATCH_TRACE"))  // every grab, for finding the late one
+    for (const Grab& g : grabs)
+      std::fprintf(stderr, "grab at %lld us%s\n", g.at - start,
+                   g.pixels == settled ? " (as settled)" : "");
   std::printf("mapped_us %lld\ndrawn_us %lld\n", mapped - start, drawn - start);
   return 0;
 }
