@@ -22,10 +22,10 @@ web_packages=(
   cmake ninja-build emscripten python3-fonttools python3-brotli zip
 )
 # What the tests and the Windows program need besides (tools/test.sh):
-# 629 packages in all on the same machine, 114 of them Wine's 32-bit half
+# 630 packages in all on the same machine, 114 of them Wine's 32-bit half
 # and 40 the web page's and its browsers' (the 556 counted with Orca, then
-# webkit2gtk-driver's 45, icewm's 26, and xclip's and xwayland's one each,
-# as apt installed them here).
+# webkit2gtk-driver's 45, icewm's 26, and xclip's, xwayland's and
+# libxdamage-dev's one each, as apt installed them here).
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
