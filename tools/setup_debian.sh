@@ -22,10 +22,10 @@ web_packages=(
   cmake ninja-build emscripten python3-fonttools python3-brotli zip
 )
 # What the tests and the Windows program need besides (tools/test.sh):
-# 630 packages in all on the same machine, 114 of them Wine's 32-bit half
+# 642 packages in all on the same machine, 114 of them Wine's 32-bit half
 # and 40 the web page's and its browsers' (the 556 counted with Orca, then
 # webkit2gtk-driver's 45, icewm's 26, and xclip's, xwayland's and
-# libxdamage-dev's one each, as apt installed them here).
+# libxdamage-dev's one each, and sway's 12, as apt installed them here).
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
@@ -47,6 +47,9 @@ test_packages=(
   # the program makes no X11 connection there, and IceWM, a window manager
   # whose frame is not the one the window is first fitted with.
   xwayland strace icewm
+  # A Wayland compositor whose outputs change size while it runs (sway's
+  # headless backend, swaymsg), for the window following its output there.
+  sway
   # The Windows program (tools/windows/): its libraries built from Debian's
   # sources, its zip for schools, and its tests under Wine.
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix nasm zip
