@@ -30,12 +30,13 @@ double ms_since(Clock::time_point start) {
       .count();
 }
 
-// The control pressed, then the whole window painted.
+// The control pressed, then the whole window painted. The window is taken
+// as it is (native_hwnd): hwnd_of would make every page's windows first.
 double timed(TmainForm& f, const std::function<void()>& action) {
   const auto start = Clock::now();
   action();
-  UpdateWindow(platform::hwnd_of(f));
-  RedrawWindow(platform::hwnd_of(f), nullptr, nullptr,
+  UpdateWindow(platform::native_hwnd(f));
+  RedrawWindow(platform::native_hwnd(f), nullptr, nullptr,
                RDW_UPDATENOW | RDW_ALLCHILDREN);
   return ms_since(start);
 }

@@ -214,6 +214,9 @@ void FormPeer::Show() {
   SetForegroundWindow(hwnd);
   // The window itself holds the focus until the pupil moves it.
   ::SetFocus(hwnd);
+  // Once drawn, the rest is made while the window waits for the pupil
+  // (windows.cpp, WM_TIMER).
+  SetTimer(hwnd, kBuildTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
 // The window disappears at once and, for the main window, the message

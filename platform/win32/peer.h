@@ -155,6 +155,10 @@ COLORREF to_colorref(TColor color);
 // form's tab order; everything else is translated and sent to its window.
 void dispatch_message(const MSG& msg);
 
+// The form window's timer that, once it is shown, makes what it does not
+// show yet, a slice at a time while the queue is idle (windows.cpp).
+constexpr UINT_PTR kBuildTimer = 1;
+
 // The window classes of the form and of page frames (registered once).
 const wchar_t* form_class();
 const wchar_t* frame_class();

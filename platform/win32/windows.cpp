@@ -132,7 +132,20 @@ LRESULT form_message(HWND hwnd, TForm& form, UINT msg, WPARAM wp, LPARAM lp,
         return object;
       handled = false;
       return 0;
+    case WM_TIMER:
+      if (wp != kBuildTimer) {
+        handled = false;
+        return 0;
+      }
+      // What the window does not show yet, a slice at a time while the
+      // queue is idle (the system sends WM_TIMER only then), so that a
+      // page's first showing finds its windows made and input never waits
+      // for more than one slice.
+      if (!form.Showing() || !Lifecycle::build_next(form))
+        KillTimer(hwnd, kBuildTimer);
+      return 0;
     case WM_DESTROY:
+      KillTimer(hwnd, kBuildTimer);
       RemovePropW(hwnd, kSavedFocus);
       return 0;
     default:
