@@ -252,6 +252,10 @@ class TWinControl : public TControl {
   // The same within a budget of parts, which it spends; false once the
   // budget ran out with parts left.
   bool BuildSomeContent(int& budget) const;
+  // Makes this control's part and then its children's not made yet (of
+  // those the pupil could see alone, with `shown_only`), within the
+  // budget, which it spends; false once the budget ran out with some left.
+  bool MakeChildren(bool shown_only, int& budget) const;
 
  private:
   friend class TControl;

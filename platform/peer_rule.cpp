@@ -17,6 +17,8 @@
 // accessible tree are as if all had been made at the start; until then the
 // settings live in the layer objects, so reading a control is exact at any
 // time. This file makes nothing itself: each control's peer does (Make).
+#include <limits>
+
 #include "platform/backend/lifecycle.h"
 #include "platform/backend/peer.h"
 #include "platform/control.h"
@@ -42,40 +44,45 @@ void TControl::EnsureNativePeer() const {
   parent_->peer_->ChildrenMade();
 }
 
-void TWinControl::BuildChildren() const {
+// No limit to what one call makes.
+constexpr int kUnlimited = std::numeric_limits<int>::max();
+
+bool TWinControl::MakeChildren(bool shown_only, int& budget) const {
   EnsureNativePeer();
   content_open_ = true;
   bool made = false;
+  bool whole = true;
   for (const auto& child : children_) {
-    if (child->native_made_) continue;
+    if (child->native_made_ || (shown_only && waits(*child))) continue;
+    if (budget == 0) {
+      whole = false;
+      break;
+    }
     child->peer_->Make();
     child->native_made_ = true;
     made = true;
+    --budget;
   }
   if (made) peer_->ChildrenMade();
+  return whole;
+}
+
+void TWinControl::BuildChildren() const {
+  int budget = kUnlimited;
+  MakeChildren(false, budget);
 }
 
 void TWinControl::BuildShownContent() const {
-  EnsureNativePeer();
-  content_open_ = true;
-  bool made = false;
-  for (const auto& child : children_) {
-    if (child->native_made_ || waits(*child)) continue;
-    child->peer_->Make();
-    child->native_made_ = true;
-    made = true;
-  }
-  if (made) peer_->ChildrenMade();
+  int budget = kUnlimited;
+  MakeChildren(true, budget);
   for (const auto& child : children_)
     if (const auto* win = dynamic_cast<const TWinControl*>(child.get()))
       if (!waits(*win)) win->BuildShownContent();
 }
 
 void TWinControl::BuildAllContent() const {
-  BuildChildren();
-  for (const auto& child : children_)
-    if (const auto* win = dynamic_cast<const TWinControl*>(child.get()))
-      win->BuildAllContent();
+  int budget = kUnlimited;
+  BuildSomeContent(budget);
 }
 
 // A slice is this many parts: the task page's sixty take several slices,
@@ -83,24 +90,7 @@ void TWinControl::BuildAllContent() const {
 constexpr int kSliceParts = 8;
 
 bool TWinControl::BuildSomeContent(int& budget) const {
-  EnsureNativePeer();
-  bool made = false;
-  bool whole = true;
-  for (const auto& child : children_) {
-    if (child->native_made_) continue;
-    if (budget == 0) {
-      whole = false;
-      break;
-    }
-    content_open_ = true;
-    child->peer_->Make();
-    child->native_made_ = true;
-    made = true;
-    --budget;
-  }
-  if (made) peer_->ChildrenMade();
-  if (!whole) return false;
-  content_open_ = true;
+  if (!MakeChildren(false, budget)) return false;
   for (const auto& child : children_)
     if (const auto* win = dynamic_cast<const TWinControl*>(child.get()))
       if (!win->BuildSomeContent(budget)) return false;
