@@ -15,18 +15,36 @@ else()
   set(LAB_PAGE_SERIF ${PROJECT_SOURCE_DIR}/resources/fonts/LiberationSerif-Italic.ttf)
 endif()
 
-# lab_one_page(TARGET PAGE COMMENT [DEPENDS...]): makes PAGE from TARGET's
-# script and its .wasm beside it; DEPENDS names what else it waits for (the
-# faces, or the target that makes them).
+# pako's inflate, which older browsers unpack the program with (Debian's
+# node-pako).
+find_file(LAB_PAKO_INFLATE pako_inflate.es5.min.js PATHS /usr/share/nodejs/pako/dist
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT LAB_PAKO_INFLATE)
+  message(FATAL_ERROR "pako's inflate is missing: install node-pako (tools/setup_debian.sh web)")
+endif()
+find_program(LAB_NODE node NAMES node nodejs NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+# lab_one_page(TARGET PAGE COMMENT [FIRST_WINDOW] [DEPENDS...]): makes PAGE
+# from TARGET's script and its .wasm beside it; with FIRST_WINDOW, the page
+# shows the window as the program first shows it while the program starts
+# (tools/web/first_window.mjs runs the program once to make it); DEPENDS
+# names what else it waits for (the faces, or the target that makes them).
 function(lab_one_page target page comment)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "FIRST_WINDOW" "" "")
+  set(first "")
+  if(arg_FIRST_WINDOW)
+    set(first --first ${LAB_NODE})
+  endif()
   add_custom_command(OUTPUT ${page}
     COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web/make_page.py
       ${PLATFORM_WEB_PAGE} ${PLATFORM_WEB_START} $<TARGET_FILE:${target}>
       $<TARGET_FILE_DIR:${target}>/${target}.wasm ${LAB_PAGE_SANS} ${LAB_PAGE_SERIF}
       ${PROJECT_SOURCE_DIR}/resources/pictures/icon.png
-      "Лабораторные работы, 8 класс" ${page}
+      "Лабораторные работы, 8 класс" ${page} --inflate ${LAB_PAKO_INFLATE} ${first}
     DEPENDS ${target} ${PLATFORM_WEB_PAGE} ${PLATFORM_WEB_START}
       ${PROJECT_SOURCE_DIR}/resources/pictures/icon.png
-      ${PROJECT_SOURCE_DIR}/tools/web/make_page.py ${ARGN}
+      ${PROJECT_SOURCE_DIR}/tools/web/make_page.py
+      ${PROJECT_SOURCE_DIR}/tools/web/first_window.mjs ${LAB_PAKO_INFLATE}
+      ${arg_UNPARSED_ARGUMENTS}
     COMMENT "${comment}")
 endfunction()

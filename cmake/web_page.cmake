@@ -23,7 +23,7 @@ if(EXISTS ${lab_subset})
 endif()
 
 set(lab_page ${CMAKE_BINARY_DIR}/parallel_lab.html)
-lab_one_page(parallel_lab ${lab_page} "Putting the program into one page"
+lab_one_page(parallel_lab ${lab_page} "Putting the program into one page" FIRST_WINDOW
   ${LAB_PAGE_SANS} ${LAB_PAGE_SERIF})
 add_custom_target(parallel_lab_page ALL DEPENDS ${lab_page})
 

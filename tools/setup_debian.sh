@@ -16,10 +16,11 @@ run_packages=(
 )
 # What building the web page needs (tools/web/build.sh): Debian's emscripten
 # (with its clang, lld, binaryen and node modules; the machine's node runs
-# it), fontTools with brotli for the built-in faces' WOFF2 subsets, and zip
-# for the learning platforms' packages: 31 packages on the same machine.
+# it), fontTools with brotli for the built-in faces' WOFF2 subsets, pako
+# for older browsers' unpacking of the program, and zip for the learning
+# platforms' packages: 32 packages on the same machine.
 web_packages=(
-  cmake ninja-build emscripten python3-fonttools python3-brotli zip
+  cmake ninja-build emscripten python3-fonttools python3-brotli node-pako zip
 )
 # What the tests and the Windows program need besides (tools/test.sh):
 # 642 packages in all on the same machine, 114 of them Wine's 32-bit half

@@ -48,6 +48,7 @@ var Lab = {
     if (kind === 'window') {
       el = document.createElement('div');
       el.id = 'lab-window';
+      el.className = 'lab-window';
       el.tabIndex = -1;
       el.setAttribute('role', 'main');
       el.style.display = 'none';

@@ -46,6 +46,8 @@ Object.assign(Lab, {
   },
 
   shown: function () {
+    if (!document.getElementById('lab-first') && window.performance && performance.mark)
+      performance.mark('lab-window-shown');
     LabStart.started();
     LabPlatform.start();
     window.labState = 'running';

@@ -4,12 +4,15 @@
 // every way the start can fail into one Russian line that says what to do,
 // in place of the window: no WebAssembly, a server's security policy that
 // forbids it, a file cut short or altered, a script error, too little
-// memory, a copy the browser saved ("Сохранить как"). It knows nothing of
-// the program; the page's other scripts tell it how far they got
-// (LabStart.fail, LabStart.started). Where scripts cannot run at all, the
-// page's static line under "Загрузка…" says so by itself; this script, in
-// the page's head, hides it before it is shown (the page's class
-// lab-scripts).
+// memory, a copy the browser saved ("Сохранить как"). Where the page
+// carries the window as the program first shows it ("lab-first", made when
+// the page was built), that is shown in place of the line while the
+// program starts, and the program's own window takes its place once
+// shown. It knows nothing of the program; the page's other scripts tell it
+// how far they got (LabStart.fail, LabStart.started). Where scripts cannot
+// run at all, the page's static line under "Загрузка…" says so by itself;
+// this script, in the page's head, hides it before it is shown (the page's
+// class lab-scripts).
 
 var LabStart = (function () {
   var kLines = {
@@ -31,6 +34,7 @@ var LabStart = (function () {
   var failure = null;
   var running = false;
   var policyRefused = false;
+  var clickedFirst = null;  // the data-name of a button clicked on lab-first
 
   function line() {
     var el = document.getElementById('lab-start');
@@ -52,6 +56,7 @@ var LabStart = (function () {
     window.labFailure = kind;
     removeWindow();
     var el = line();
+    el.hidden = false;
     el.textContent = kLines[kind];
     el.setAttribute('role', 'alert');
     if (detail) console.error('the program could not start (' + kind + '): ' + detail);
@@ -74,14 +79,98 @@ var LabStart = (function () {
   // What there is of a window: the program's, or a saved copy's, which
   // comes later in the file than this is found out.
   function removeWindow() {
-    var shown = document.querySelectorAll('#lab-window, #lab-ended, #lab-turn');
+    var shown = document.querySelectorAll('#lab-window, #lab-first, #lab-ended, #lab-turn');
     for (var i = 0; i < shown.length; i++) shown[i].parentNode.removeChild(shown[i]);
   }
 
+  // The program's window is shown: it takes the place of lab-first, in the
+  // same frame. A button clicked on lab-first meanwhile is clicked on the
+  // program's window, once the program is out of the call that showed it.
   function started() {
     running = true;
     var el = document.getElementById('lab-start');
     if (el && !failure) el.parentNode.removeChild(el);
+    var first = document.getElementById('lab-first');
+    if (first) first.parentNode.removeChild(first);
+    document.removeEventListener('click', onFirstClick, true);
+    if (clickedFirst) {
+      var name = clickedFirst;
+      setTimeout(function () {
+        var button = document.querySelector('#lab-window button[data-name="' + name + '"]');
+        if (button) button.click();
+      }, 0);
+    }
+  }
+
+  function onFirstClick(e) {
+    var button = e.target && e.target.closest && e.target.closest('#lab-first button');
+    if (button) clickedFirst = button.getAttribute('data-name');
+  }
+
+  // Run where lab-first ends in the page: the faces start loading, and
+  // lab-first is put where the program puts its window at scale 1, centred
+  // in the viewport on whole pixels (platform/window_fit.cpp), and shown
+  // in place of the "Загрузка…" line once its faces and pictures are ready.
+  // Where the window does not fit the viewport whole, the program shows it
+  // smaller, and the page waits for it on the line. window.labFirstDrawn
+  // settles once lab-first has been drawn (or is not shown): the program
+  // starts only then, so the frame that shows it is not held up by it.
+  function showFirst() {
+    window.labFaces = Promise.all([document.fonts.load('24px "Lab Sans"', '\u0410\u0430'),
+                                   document.fonts.load('italic 19px "Lab Serif"', '\u0410\u0430')]);
+    var first = document.getElementById('lab-first');
+    var width = first ? Number(first.getAttribute('data-width')) : 0;
+    var height = first ? Number(first.getAttribute('data-height')) : 0;
+    // The viewport as the program will take it (page_life.js), read once
+    // the faces and pictures are ready: reading it while the page is still
+    // being read would lay the page out in faces not yet loaded, and
+    // Firefox may then count scrollbars it does not show in the end.
+    var place = function () {
+      var root = document.documentElement;
+      var room = [root.clientWidth || window.innerWidth, root.clientHeight || window.innerHeight];
+      if (failure || room[0] < width || room[1] < height) return false;
+      first.style.left = Math.floor((room[0] - width) / 2) + 'px';
+      first.style.top = Math.floor((room[1] - height) / 2) + 'px';
+      return true;
+    };
+    // A viewport plainly too small for it is known at once (innerWidth and
+    // innerHeight lay nothing out): the program then starts at once.
+    var fits = window.innerWidth >= width && window.innerHeight >= height;
+    if (!first || failure || !fits) {
+      if (first) first.parentNode.removeChild(first);
+      window.labFirstDrawn = Promise.resolve();
+      return;
+    }
+    var waiting = line();
+    waiting.hidden = true;
+    document.addEventListener('click', onFirstClick, true);
+    var ready = [window.labFaces];
+    // The pictures once loaded (their data is in the page); they decode
+    // as the frame is drawn (decoding="sync"). Waiting for decode() would
+    // wait for frames besides.
+    var pictures = first.getElementsByTagName('img');
+    for (var i = 0; i < pictures.length; i++) {
+      if (!pictures[i].complete) {
+        ready.push(new Promise(function (resolve) {
+          pictures[i].addEventListener('load', resolve);
+          pictures[i].addEventListener('error', resolve);
+        }));
+      }
+    }
+    var done = function () {
+      if (!first.parentNode) return;
+      if (!place()) {
+        first.parentNode.removeChild(first);
+        waiting.hidden = false;
+        return;
+      }
+      first.style.visibility = 'visible';
+      if (window.performance && performance.mark) performance.mark('lab-window-shown');
+      return new Promise(function (resolve) {
+        requestAnimationFrame(function () { setTimeout(resolve, 0); });
+      });
+    };
+    window.labFirstDrawn = Promise.all(ready).then(done, done);
   }
 
   document.documentElement.className = 'lab-scripts';
@@ -103,6 +192,6 @@ var LabStart = (function () {
     if (failure) removeWindow();
   });
 
-  return { fail: fail, wasmFailed: wasmFailed, started: started };
+  return { fail: fail, wasmFailed: wasmFailed, started: started, showFirst: showFirst };
 })();
 window.labState = 'starting';

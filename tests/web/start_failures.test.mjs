@@ -20,6 +20,13 @@ import { browserName, labPage, launchBrowser, openAny, openLab, outputDir } from
 const page = readFileSync(labPage(), 'ascii');
 const programAt = page.indexOf('id="lab-program">');
 const scriptEnd = page.lastIndexOf('</script>');
+// The page with one character of its program's data changed.
+function altered(text) {
+  const start = text.indexOf('>', programAt) + 1;
+  const at = start + Math.floor((text.indexOf('<', start) - start) / 2);
+  return text.slice(0, at) + (text[at] === 'A' ? 'B' : 'A') + text.slice(at + 1);
+}
+
 // The page up to its first lines (a few kilobytes: the head and them).
 const firstBytes = page.indexOf('</p>', page.indexOf('id="lab-blocked"')) + 4;
 
@@ -81,8 +88,8 @@ const kCases = [
   { name: 'scripts-off', failure: null, word: 'JavaScript', javaScript: false, only: 'chromium' },
   { name: 'cut-in-program', failure: 'damaged', word: 'повреждён', text: page.slice(0, programAt + 100000) },
   { name: 'cut-in-script', failure: 'damaged', word: 'повреждён', text: page.slice(0, scriptEnd - 3000) },
-  { name: 'altered', failure: 'damaged', word: 'повреждён',
-    text: page.replace('id="lab-program">AGFzbQ', 'id="lab-program">AGFzbR') },
+  // One character of the packed program changed, halfway through it.
+  { name: 'altered', failure: 'damaged', word: 'повреждён', text: altered(page) },
   { name: 'script-error', failure: 'error', word: 'ошибки',
     world: 'HTMLCanvasElement.prototype.getContext = function () { return null; };' },
   { name: 'out-of-memory', failure: 'memory', word: 'памяти',

@@ -7,6 +7,7 @@
 // - overflow: clip: Chrome 90, Firefox 81, Safari 16;
 // - Uint8Array.fromBase64: Chrome 140, Firefox 133, Safari 18.2;
 // - the beforeinput event: Chrome 60, Firefox 87, Safari 10.1;
+// - DecompressionStream: Chrome 80, Firefox 113, Safari 16.4;
 // - 'wasm-unsafe-eval': Chrome 97, Safari 16 (before it, they refuse
 //   WebAssembly under any policy that holds scripts without 'unsafe-eval';
 //   Firefox before 102 holds no WebAssembly to a policy).
@@ -24,6 +25,8 @@ const kNoClip = `
   })();`;
 const kNoFromBase64 = `
   delete Uint8Array.fromBase64;`;
+const kNoDecompressionStream = `
+  delete window.DecompressionStream;`;
 // WebAssembly refused once the page has a policy for its scripts.
 const kNoWasmUnsafeEval = `
   (function () {
@@ -55,10 +58,10 @@ export const kWorlds = {
   firefox115: { script: kNoFontBox + kNoFromBase64,
     prefs: { 'dom.textMetrics.fontBoundingBox.enabled': false } },
   // iPadOS 15, the last for the iPad Air 2 and mini 4.
-  safari15: { script: kNoClip + kNoFromBase64 + kNoWasmUnsafeEval },
+  safari15: { script: kNoClip + kNoFromBase64 + kNoWasmUnsafeEval + kNoDecompressionStream },
   chrome80: { script: kNoFontBox + kNoClip + kNoFromBase64 + kNoWasmUnsafeEval },
   // ESR 78, the oldest of the floor.
-  firefox78: { script: kNoFontBox + kNoClip + kNoFromBase64 + kNoBeforeInput,
+  firefox78: { script: kNoFontBox + kNoClip + kNoFromBase64 + kNoBeforeInput + kNoDecompressionStream,
     prefs: { 'dom.textMetrics.fontBoundingBox.enabled': false } },
 };
 

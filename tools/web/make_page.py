@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the web program into one page: the page's template with its start
-script, the program's script, its WebAssembly as base64 in a data block the
-script reads, the two faces as base64 data in its @font-face rules (and
+script, the program's script, its WebAssembly packed with zlib's deflate and as base64 in a data
+block the script reads (with pako's inflate beside it, for browsers that
+cannot unpack it themselves), the window as the program first shows it
+(tools/web/first_window.mjs, where asked for), the two faces as base64 data in its @font-face rules (and
 their ascent and descent, for browsers that do not measure them), and the
 program's icon as the page's icon. The page needs nothing beside itself.
 
@@ -17,15 +19,20 @@ under any policy that refuses eval. It only fills the template's @...@
 fields; it neither builds nor checks.
 
 Usage: make_page.py TEMPLATE START SCRIPT WASM SANS_FACE SERIF_FACE ICON TITLE OUT
+                    [--inflate PAKO_INFLATE_JS] [--first NODE]
 """
+import argparse
 import base64
 import hashlib
 import pathlib
 import re
 import struct
-import sys
+import subprocess
+import tempfile
+import zlib
 
 FONTS_DIR = pathlib.Path(__file__).resolve().parents[2] / 'resources' / 'fonts'
+FIRST_WINDOW = pathlib.Path(__file__).resolve().parent / 'first_window.mjs'
 
 
 def face_fields(path):
@@ -94,28 +101,54 @@ def hashes(page, kind):
     return ' '.join(found)
 
 
+def packed_program(path):
+    """The WebAssembly in zlib's format, as small as zlib makes it."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, 15, 9)
+    data = open(path, 'rb').read()
+    return base64.b64encode(packer.compress(data) + packer.flush()).decode('ascii')
+
+
+def first_window(node, script, wasm, metrics):
+    """The window as the program first shows it, run once in node."""
+    with tempfile.TemporaryDirectory() as scratch:
+        out = pathlib.Path(scratch) / 'first.html'
+        subprocess.run([node, str(FIRST_WINDOW), script, wasm, metrics, str(out)], check=True)
+        return out.read_text(encoding='utf-8')
+
+
 def main():
-    template, start, script, wasm, sans, serif, icon, title, out = sys.argv[1:10]
+    parser = argparse.ArgumentParser()
+    for name in ('template', 'start', 'script', 'wasm', 'sans', 'serif', 'icon', 'title', 'out'):
+        parser.add_argument(name)
+    parser.add_argument('--inflate', help="pako's inflate script, for browsers that lack one")
+    parser.add_argument('--first', metavar='NODE', help='make the first window with this node')
+    args = parser.parse_args()
+    template, start, script, wasm, sans, serif, icon, title, out = (
+        args.template, args.start, args.script, args.wasm, args.sans, args.serif, args.icon,
+        args.title, args.out)
     page = open(template, encoding='utf-8').read()
     sans_data, sans_type, sans_format = face_fields(sans)
     serif_data, serif_type, serif_format = face_fields(serif)
     # A script sits inside <script>: a closing tag in it would end it.
     def script_text(path):
         return open(path, encoding='utf-8').read().replace('</script', '<\\/script')
+    metrics = '; '.join([face_metrics('Lab Sans', 'LiberationSans-Regular.ttf'),
+                         face_metrics('Lab Serif', 'LiberationSerif-Italic.ttf')])
     fields = {
         '@TITLE@': title,
         '@ICON@': base64.b64encode(open(icon, 'rb').read()).decode('ascii'),
-        '@FACE_METRICS@': '; '.join([face_metrics('Lab Sans', 'LiberationSans-Regular.ttf'),
-                                     face_metrics('Lab Serif', 'LiberationSerif-Italic.ttf')]),
-        '@WASM@': base64.b64encode(open(wasm, 'rb').read()).decode('ascii'),
+        '@FACE_METRICS@': metrics,
+        '@WASM@': packed_program(wasm),
         '@SANS@': sans_data, '@SANS_TYPE@': sans_type, '@SANS_FORMAT@': sans_format,
         '@SERIF@': serif_data, '@SERIF_TYPE@': serif_type,
         '@SERIF_FORMAT@': serif_format,
+        '@FIRST@': first_window(args.first, script, wasm, metrics) if args.first else '',
     }
     for field, value in fields.items():
         page = page.replace(field, value)
     # Last, so that nothing in the scripts is taken for a field.
     page = page.replace('@START@', script_text(start))
+    page = page.replace('@INFLATE@', script_text(args.inflate) if args.inflate else '')
     page = page.replace('@SCRIPT@', script_text(script))
     page = to_ascii(page)
     # The policy goes in last: it holds the hashes of the finished elements.

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window the page shows while the program starts (made when the page
+// was built) is the program's own first window, pixel for pixel, in the
+// place the program then puts its own, and the program's takes its place:
+// for a viewport the window fits with room to spare, exactly and with an
+// odd pixel over. Where the window does not fit whole, the page shows the
+// "Загрузка…" line until the program shows it smaller. While it shows, a
+// click on one of its buttons is the program's click once the program
+// runs, and Tab puts the focus on none of its buttons. The program's start is held here (its WebAssembly
+// instantiated only once the test says so), so that what the page shows
+// before it can be looked at; WebKit's WebDriver cannot hold it.
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { decodePng } from './png.mjs';
+import { runTest, skip } from './checks.mjs';
+import { browserName, labPage, launchBrowser, outputDir } from './harness.mjs';
+
+if (browserName() === 'webkit') skip('WebDriver classic cannot hold the program before it starts');
+
+// Run before the page's scripts: the program's instantiation waits for
+// window.labRelease().
+function holdProgram() {
+  const held = new Promise((resolve) => { window.labRelease = resolve; });
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = function (...args) {
+    return held.then(() => instantiate.apply(WebAssembly, args));
+  };
+}
+
+async function openHeld(browser, viewport) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e && e.message ? e.message : e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(holdProgram);
+  await page.goto(pathToFileURL(labPage()).href, { waitUntil: 'load' });
+  return { page, errors };
+}
+
+// What the page shows of its start: the first window (visible or not),
+// the "Загрузка…" line, the program's window.
+function startShown(page) {
+  return page.evaluate(() => {
+    const visible = (el) => !!el && el.getBoundingClientRect().height > 0
+      && getComputedStyle(el).visibility !== 'hidden';
+    return { first: visible(document.getElementById('lab-first')),
+      line: visible(document.getElementById('lab-start')),
+      window: visible(document.getElementById('lab-window')) };
+  });
+}
+
+const settle = (page) => page.evaluate(() => new Promise((resolve) => {
+  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 50)));
+}));
+
+async function release(page) {
+  await page.evaluate(() => window.labRelease());
+  await page.waitForFunction(() => window.labState === 'running', { timeout: 20000, polling: 20 });
+  await settle(page);
+}
+
+// How many pixels of two screenshots differ.
+function differing(a, b) {
+  const x = decodePng(a);
+  const y = decodePng(b);
+  if (x.width !== y.width || x.height !== y.height) return Infinity;
+  let count = 0;
+  for (let i = 0; i < x.rgba.length; i += 4) {
+    if (x.rgba.readUInt32BE(i) !== y.rgba.readUInt32BE(i)) count++;
+  }
+  return count;
+}
+
+await runTest('first_window', async (checks, toClose) => {
+  const browser = await launchBrowser();
+  toClose.push(browser);
+  const out = outputDir('first_window');
+
+  for (const viewport of [{ width: 1600, height: 900 }, { width: 1584, height: 752 },
+    { width: 1921, height: 1081 }]) {
+    const size = `${viewport.width}×${viewport.height}`;
+    const { page, errors } = await openHeld(browser, viewport);
+    await page.waitForFunction(() => performance.getEntriesByName('lab-window-shown').length > 0,
+      { timeout: 20000, polling: 20 });
+    await settle(page);
+    checks.equal(await startShown(page), { first: true, line: false, window: false },
+      `${size}: before the program runs, its first window alone`);
+    const before = await page.screenshot({ path: join(out, `${size}-first.png`) });
+    await release(page);
+    checks.equal(await startShown(page), { first: false, line: false, window: true },
+      `${size}: once it runs, the program's window in its place`);
+    const after = await page.screenshot({ path: join(out, `${size}-program.png`) });
+    const changed = differing(before, after);
+    checks.expect(changed === 0, `${size}: the program's window is drawn pixel for pixel as the first`,
+      `${changed} pixels differ (${out})`);
+    checks.equal(errors, [], `${size}: no console or page error`);
+    await page.close();
+  }
+
+  // A viewport the window does not fit: the line, then the program's
+  // smaller window.
+  {
+    const { page } = await openHeld(browser, { width: 1280, height: 720 });
+    await page.waitForFunction(() => window.labProgram !== undefined, { timeout: 20000, polling: 20 });
+    await settle(page);
+    checks.equal(await startShown(page), { first: false, line: true, window: false },
+      '1280×720: before the program runs, the "Загрузка…" line alone');
+    await release(page);
+    checks.equal(await startShown(page), { first: false, line: false, window: true },
+      '1280×720: once it runs, the program\'s window in place of the line');
+    await page.close();
+  }
+
+  // Input while the first window shows.
+  {
+    const { page } = await openHeld(browser, { width: 1600, height: 900 });
+    await page.waitForFunction(() => performance.getEntriesByName('lab-window-shown').length > 0,
+      { timeout: 20000, polling: 20 });
+    await settle(page);
+    checks.equal(await page.evaluate(() => [...document.querySelectorAll('#lab-first button')]
+      .map((b) => b.tabIndex)), [-1, -1, -1, -1, -1], 'the first window: its buttons out of the Tab order');
+    await page.keyboard.press('Tab');
+    checks.equal(await page.evaluate(() => !!document.activeElement.closest('#lab-first')), false,
+      'Tab while the first window shows: the focus on none of its buttons');
+    const r = await page.evaluate(() => {
+      const b = document.querySelector('#lab-first button[data-name="Btn_teor"]').getBoundingClientRect();
+      return { x: b.left + b.width / 2, y: b.top + b.height / 2 };
+    });
+    await page.mouse.click(r.x, r.y);
+    await release(page);
+    await page.waitForFunction(() => {
+      const frame = document.querySelector('#lab-window [data-name="GB1"]');
+      return frame && frame.getBoundingClientRect().width > 0;
+    }, { timeout: 5000, polling: 20 }).catch(() => {});
+    checks.equal(await page.evaluate(() => {
+      const shown = (name) => document.querySelector(`#lab-window [data-name="${name}"]`)
+        .getBoundingClientRect().width > 0;
+      return { GB0: shown('GB0'), GB1: shown('GB1') };
+    }), { GB0: false, GB1: true },
+    '"ход работы" clicked on the first window: the program shows the procedure once it runs');
+    await page.close();
+  }
+});
