@@ -1,18 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web build's start: from navigation to the first frame with the title
-// page fully drawn, against a baseline page that shows one label in the
-// same face. The page sets window.labState = 'running' once its window is
-// shown; the first requestAnimationFrame after that is the frame that
-// draws it, timed with performance.now() (from navigation start). The
-// baseline is made here: one label of Russian text with the built page's
-// own @font-face rules (so the same face data is decoded), shown once the
-// face has loaded. Both are loaded from file:// in turns in one headless
-// Chromium, each in a fresh tab, the order alternating every round; then
-// the medians, their ratio, and the page's file size. It asserts nothing.
+// The web build's start in Chromium, Firefox and WebKit: from navigation to
+// the title page drawn, against a baseline page that shows one label in the
+// same faces. Two measures, each from the browser's own timing:
+//   - paint: the browser's first contentful paint (the Paint Timing API),
+//     seen from outside the page's scripts; both pages paint nothing before
+//     their window (ours hides its "Загрузка…" line while the window it
+//     carries is made ready);
+//   - frame: the first animation frame after the page marks
+//     "lab-window-shown" (a User Timing mark, set once the window is in the
+//     page in its faces and pictures), hooked before the page runs; not in
+//     WebKit, whose WebDriver cannot run a script before the page's.
+// The baseline is made here: one label of Russian text with the built
+// page's own @font-face rules (so the same face data is decoded), shown
+// once the face has loaded. Both are opened from file:// in turns in one
+// browser, each in a fresh tab or window, the order alternating every
+// round; then medians, ranges and their ratio, and the page's size. It
+// asserts nothing.
 //
-//   node benchmarks/web/first_frame.mjs PAGE [ROUNDS]
+//   [LAB_BEFORE=EARLIER_PAGE] node benchmarks/web/first_frame.mjs PAGE [ROUNDS] [BROWSER...]
 //
-// with puppeteer-core found through NODE_PATH (tests/web/install.sh).
+// with puppeteer-core found through NODE_PATH (tests/web/install.sh);
+// BROWSER is chromium, firefox or webkit (all three if none is named).
+// LAB_BEFORE takes an earlier build's page into the same rounds (its frame
+// alone: a page that paints its "Загрузка…" line first has no paint to
+// compare).
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -22,9 +33,10 @@ import { launchBrowser } from '../../tests/web/harness.mjs';
 
 const pagePath = resolve(process.argv[2] || process.env.LAB_PAGE || '');
 const rounds = Number(process.argv[3] || 21);
+const browsers = process.argv.length > 4 ? process.argv.slice(4) : ['chromium', 'firefox', 'webkit'];
 const warmup = 2;
 if (!process.argv[2] && !process.env.LAB_PAGE) {
-  console.error('usage: first_frame.mjs PAGE [ROUNDS]');
+  console.error('usage: first_frame.mjs PAGE [ROUNDS] [BROWSER...]');
   process.exit(2);
 }
 
@@ -43,41 +55,60 @@ document.fonts.load('24px ${family.replace(/'/g, '"')}').then(() => {
   const d = document.createElement('div');
   d.textContent = 'Лабораторная работа';
   document.body.appendChild(d);
+  performance.mark('lab-window-shown');
   window.labState = 'running';
 });
 </script></body></html>`;
 }
 
-// Time from navigation start to the first frame after labState became
-// 'running', in ms.
-async function firstFrame(browser, url) {
+// Installed before the page's scripts: the frame after the mark (or, for
+// an earlier build that sets no mark, after the program says it runs).
+function hookFrame() {
+  const frame = () => {
+    if (window.labFrameAt !== undefined) return;
+    window.labFrameAt = null;
+    requestAnimationFrame(() => { window.labFrameAt = performance.now(); });
+  };
+  const mark = performance.mark.bind(performance);
+  performance.mark = function (name, ...rest) {
+    if (name === 'lab-window-shown') frame();
+    return mark(name, ...rest);
+  };
+  let state;
+  Object.defineProperty(window, 'labState', {
+    configurable: true,
+    get: () => state,
+    set: (v) => {
+      state = v;
+      if (v === 'running') frame();
+    },
+  });
+}
+
+async function once(browser, name, url) {
   const page = await browser.newPage();
   try {
     await page.setViewport({ width: 1600, height: 900 });
-    await page.evaluateOnNewDocument(() => {
-      let state;
-      Object.defineProperty(window, 'labState', {
-        configurable: true,
-        get: () => state,
-        set: (v) => {
-          state = v;
-          if (v === 'running')
-            requestAnimationFrame(() => { window.labFirstFrame = performance.now(); });
-        },
-      });
-    });
-    await page.goto(url, { waitUntil: 'load' });
-    await page.waitForFunction(() => window.labFirstFrame !== undefined, { timeout: 30000, polling: 20 });
-    return page.evaluate(() => window.labFirstFrame);
+    const hooked = name !== 'webkit';
+    if (hooked) await page.evaluateOnNewDocument(hookFrame);
+    await page.goto(url);
+    await page.waitForFunction((h) => {
+      const paint = performance.getEntriesByName('first-contentful-paint').length > 0;
+      return paint && (!h || typeof window.labFrameAt === 'number');
+    }, { timeout: 30000, polling: 20 }, hooked);
+    return await page.evaluate(() => ({
+      paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+      frame: typeof window.labFrameAt === 'number' ? window.labFrameAt : null,
+    }));
   } finally {
     await page.close();
   }
 }
 
-function median(values) {
+function stats(values) {
   const s = [...values].sort((a, b) => a - b);
   const m = Math.floor(s.length / 2);
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+  return { median: s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2, low: s[0], high: s[s.length - 1] };
 }
 
 const html = readFileSync(pagePath, 'utf8');
@@ -85,24 +116,46 @@ const dir = mkdtempSync(join(tmpdir(), 'lab-first-frame-'));
 const baselinePath = join(dir, 'one_label.html');
 writeFileSync(baselinePath, baselinePage(html));
 const urls = { lab: pathToFileURL(pagePath).href, label: pathToFileURL(baselinePath).href };
-const times = { lab: [], label: [] };
-const browser = await launchBrowser('chromium');
+if (process.env.LAB_BEFORE) urls.before = pathToFileURL(resolve(process.env.LAB_BEFORE)).href;
+const pages = Object.keys(urls);
+const rows = [];
 try {
-  for (let round = -warmup; round < rounds; ++round) {
-    const order = round % 2 ? ['lab', 'label'] : ['label', 'lab'];
-    for (const name of order) {
-      const t = await firstFrame(browser, urls[name]);
-      if (round >= 0) times[name].push(t);
+  for (const name of browsers) {
+    const times = Object.fromEntries(pages.map((p) => [p, { paint: [], frame: [] }]));
+    const browser = await launchBrowser(name);
+    try {
+      for (let round = -warmup; round < rounds; ++round) {
+        const order = round % 2 ? pages : [...pages].reverse();
+        for (const which of order) {
+          const t = await once(browser, name, urls[which]);
+          if (round < 0) continue;
+          times[which].paint.push(t.paint);
+          if (t.frame !== null) times[which].frame.push(t.frame);
+        }
+      }
+    } finally {
+      await browser.close();
+    }
+    for (const measure of ['paint', 'frame']) {
+      if (times.lab[measure].length === 0) continue;
+      const label = stats(times.label[measure]);
+      for (const which of pages.filter((p) => p !== 'label')) {
+        if (which === 'before' && measure === 'paint') continue;
+        const s = stats(times[which][measure]);
+        rows.push([name, measure, which === 'before' ? 'an earlier build' : 'the lab page',
+          label, s, s.median / label.median]);
+      }
     }
   }
 } finally {
-  await browser.close();
   rmSync(dir, { recursive: true, force: true });
 }
-const lab = median(times.lab);
-const label = median(times.label);
+const ms = (s) => `${s.median.toFixed(1)} ms (${s.low.toFixed(1)} to ${s.high.toFixed(1)})`;
+console.log(`navigation to the title page drawn, ${rounds} alternating rounds (medians and ranges):`);
+console.log('| Browser | Measure | Page | One label | The page | Ratio |');
+console.log('|---|---|---|---|---|---|');
+for (const [name, measure, which, label, s, ratio] of rows)
+  console.log(`| ${name} | ${measure} | ${which} | ${ms(label)} | ${ms(s)} | ${ratio.toFixed(2)} |`);
 const size = statSync(pagePath).size;
-console.log(`first frame, ${rounds} alternating rounds (medians): one label ${label.toFixed(1)} ms, `
-  + `the lab page ${lab.toFixed(1)} ms`);
-console.log(`ratio lab / one label: ${(lab / label).toFixed(2)}`);
 console.log(`page size: ${size} bytes (${(size / 1048576).toFixed(2)} MiB)`);
+process.exit(0);
