@@ -138,6 +138,10 @@ class TControl : public TObject {
   // True when the control is a window of its own (it can hold the focus and
   // is drawn above every graphic control of its parent).
   virtual bool IsWindowed() const { return false; }
+  // What making the control costs, in the parts a slice of what is built
+  // while the window shows is counted in (peer_rule.cpp): one, more for
+  // pixels still to be decoded.
+  virtual int BuildParts() const { return 1; }
 
   // Performs a click, exactly as the pupil's click would.
   virtual void Click();

@@ -199,6 +199,14 @@ void TImage::SetPicture(const TPicture& picture) {
   peer().PictureChanged();
 }
 
+// Making a picture's element decodes its pixels, if not decoded yet: about
+// as long, for every ten thousand pixels, as making a control.
+int TImage::BuildParts() const {
+  constexpr int kPixelsPerPart = 10000;
+  if (picture_.Empty() || picture_.Decoded()) return 1;
+  return 1 + picture_.Width() * picture_.Height() / kPixelsPerPart;
+}
+
 TShape::TShape(TWinControl* parent, const ControlProps& props)
     : TControl(parent, props, platform::PeerKind::Shape),
       pen_(props.pen),

@@ -21,6 +21,7 @@ class TImage : public TControl {
   void SetPicture(const TPicture& picture);
   bool AutoSize() const { return auto_size_; }
   bool Transparent() const { return transparent_; }
+  int BuildParts() const override;
 
  private:
   TPicture picture_;

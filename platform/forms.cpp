@@ -83,8 +83,9 @@ void TApplication::CloseOnEndRequests() {
 
 int TApplication::Run() {
   if (!main_form_) return 1;
-  main_form_->ShowCentered();
-  const int status = platform::backend().run_loop();
+  TForm* form = main_form_.get();
+  const int status =
+      platform::backend().run_loop([form] { form->ShowCentered(); });
   DestroyMainForm();
   return status;
 }

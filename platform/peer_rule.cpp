@@ -17,6 +17,7 @@
 // accessible tree are as if all had been made at the start; until then the
 // settings live in the layer objects, so reading a control is exact at any
 // time. This file makes nothing itself: each control's peer does (Make).
+#include <algorithm>
 #include <limits>
 
 #include "platform/backend/lifecycle.h"
@@ -47,6 +48,10 @@ void TControl::EnsureNativePeer() const {
 // No limit to what one call makes.
 constexpr int kUnlimited = std::numeric_limits<int>::max();
 
+// A slice is this many parts: the task page's sixty take several slices,
+// each well within a frame.
+constexpr int kSliceParts = 8;
+
 bool TWinControl::MakeChildren(bool shown_only, int& budget) const {
   EnsureNativePeer();
   content_open_ = true;
@@ -54,14 +59,17 @@ bool TWinControl::MakeChildren(bool shown_only, int& budget) const {
   bool whole = true;
   for (const auto& child : children_) {
     if (child->native_made_ || (shown_only && waits(*child))) continue;
-    if (budget == 0) {
+    // A part too costly for what is left of a slice waits for the next,
+    // unless the slice is still whole.
+    const int parts = child->BuildParts();
+    if (budget == 0 || (parts > budget && budget < kSliceParts)) {
       whole = false;
       break;
     }
     child->peer_->Make();
     child->native_made_ = true;
     made = true;
-    --budget;
+    budget = std::max(0, budget - parts);
   }
   if (made) peer_->ChildrenMade();
   return whole;
@@ -84,10 +92,6 @@ void TWinControl::BuildAllContent() const {
   int budget = kUnlimited;
   BuildSomeContent(budget);
 }
-
-// A slice is this many parts: the task page's sixty take several slices,
-// each well within a frame.
-constexpr int kSliceParts = 8;
 
 bool TWinControl::BuildSomeContent(int& budget) const {
   if (!MakeChildren(false, budget)) return false;

@@ -16,7 +16,11 @@ const Backend kNullBackend{
     .initialize = [] { return false; },
     .show_running_copy = [] { return false; },
     .close_on_end_requests = [](std::function<void()>) {},
-    .run_loop = [] { return 0; },
+    .run_loop =
+        [](const std::function<void()>& show) {
+          show();
+          return 0;
+        },
     .screen_size =
         [] {
           return std::pair<int, int>{0, 0};

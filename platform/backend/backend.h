@@ -34,9 +34,11 @@ struct Backend {
   bool (*show_running_copy)();
   // Has requests to end from outside the window run `close`.
   void (*close_on_end_requests)(std::function<void()> close);
-  // Runs the toolkit's loop until the main window has closed; the exit
-  // status.
-  int (*run_loop)();
+  // Shows the main window (`show`) and runs the toolkit's loop until that
+  // window has closed; the exit status. A loop may show the window in its
+  // own first turn rather than before it (the page does, so that the
+  // program's start is not one long task).
+  int (*run_loop)(const std::function<void()>& show);
 
   // The primary screen's size now.
   std::pair<int, int> (*screen_size)();
@@ -53,7 +55,6 @@ struct Backend {
   // change shows or hides the control itself.
   void (*change_showing)(const TControl& control,
                          const std::function<void()>& change, bool visibility);
-
 };
 
 // The table of the backend a program links: each backend defines it, and

@@ -251,7 +251,8 @@ void close_on_end_requests(std::function<void()> close) {
   platform::close_on_end_signals(std::move(close));
 }
 
-int run_loop() {
+int run_loop(const std::function<void()>& show) {
+  show();
   static const bool at_exit = std::atexit(destroy_main_form_at_exit) == 0;
   (void)at_exit;
   // The top-level window the form is seen in: its own, or the view that

@@ -6,6 +6,9 @@
 // The controls' and the window's own work is in peers.cpp and forms.cpp.
 #include <emscripten/emscripten.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/backend/backend.h"
 #include "platform/web/display.h"
 #include "platform/web/peer.h"
@@ -29,10 +32,18 @@ bool initialize() {
 
 // The browser's loop runs from here on; main never returns, so nothing
 // the program holds is destroyed behind its back, and the pupil's input
-// comes back through the exported calls (input.cpp).
+// comes back through the exported calls (input.cpp). The window is shown in
+// the loop's first task, so that making the window and showing it are two
+// tasks, neither of which holds the page long.
 bool loop_entered = false;
-int run_loop() {
+std::function<void()> show_first;
+void show_in_loop(void*) {
+  if (show_first) std::exchange(show_first, nullptr)();
+}
+int run_loop(const std::function<void()>& show) {
   loop_entered = true;
+  show_first = show;
+  emscripten_async_call(show_in_loop, nullptr, 0);
   emscripten_exit_with_live_runtime();
 }
 

@@ -30,7 +30,8 @@ bool initialize() {
 }
 
 // Until the main window has closed (its close posts the loop's end).
-int run_loop() {
+int run_loop(const std::function<void()>& show) {
+  show();
   MSG msg{};
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) platform::dispatch_message(msg);
   return 0;
