@@ -20,7 +20,7 @@
 // around the program (page_life.js), what the page shows before the
 // program runs (start.js).
 
-/* global HEAPU32 */
+/* global HEAPU8 */
 
 var Lab = {
   elements: [],  // by the program's element number
@@ -247,8 +247,8 @@ var Lab = {
     Lab.recordOf(id).lines.appendChild(line);
   },
 
-  // A picture's pixels (0xAARRGGBB words) shown unscaled at the image's
-  // top-left corner, clipped to the image.
+  // A picture's pixels (red, green, blue, alpha bytes) shown unscaled at
+  // the image's top-left corner, clipped to the image.
   picture: function (id, pixels, width, height) {
     var canvas = Lab.recordOf(id).canvas;
     canvas.width = width;
@@ -256,15 +256,8 @@ var Lab = {
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
     if (!width || !height) return;
-    // Each 0xAARRGGBB word, low byte first (blue, green, red, alpha), has
-    // its red and blue swapped into the canvas's byte order.
     var data = new ImageData(width, height);
-    var out = new Uint32Array(data.data.buffer);
-    var words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
-    for (var i = 0; i < words.length; i++) {
-      var w = words[i];
-      out[i] = (w & 0xFF00FF00) | ((w >>> 16) & 0xFF) | ((w & 0xFF) << 16);
-    }
+    data.data.set(HEAPU8.subarray(pixels, pixels + width * height * 4));
     canvas.getContext('2d').putImageData(data, 0, 0);
   },
 

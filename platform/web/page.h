@@ -28,7 +28,7 @@ void lab_page_clear_lines(int id);
 void lab_page_spoken(int id, const char* text);
 void lab_page_add_line(int id, const char* text, int top, int height,
                        double squeeze);
-void lab_page_picture(int id, const void* argb, int width, int height);
+void lab_page_picture(int id, const void* rgba, int width, int height);
 void lab_page_shape(int id, const char* pen, int filled);
 void lab_page_attr(int id, const char* name, const char* value);
 void lab_page_focus(int id);

@@ -11,6 +11,7 @@
 // words a layout test reads on them. The window's peer is in forms.cpp.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
 #include <vector>
@@ -70,13 +71,23 @@ void show_frame_face(const TControl& frame) {
                       css_color(face.highlight).c_str());
 }
 
+// The picture's pixels in a canvas's byte order (red, green, blue, alpha),
+// turned here in the program rather than pixel by pixel in the page's
+// script, which runs such a loop many times slower before it is compiled.
 void show_picture(const TImage& image) {
   const int id = element_of(image).number;
   const DecodedImage* img = image.Picture().Image();
-  if (img)
-    lab_page_picture(id, img->argb.data(), img->width, img->height);
-  else
+  if (!img) {
     lab_page_picture(id, nullptr, 0, 0);
+    return;
+  }
+  std::vector<std::uint32_t, UninitializedAllocator<std::uint32_t>> rgba(
+      img->argb.size());
+  std::transform(
+      img->argb.begin(), img->argb.end(), rgba.begin(), [](std::uint32_t w) {
+        return (w & 0xFF00FF00u) | ((w >> 16) & 0xFFu) | ((w & 0xFFu) << 16);
+      });
+  lab_page_picture(id, rgba.data(), img->width, img->height);
 }
 
 // A label's lines, each at its own top with its baseline on the line's
