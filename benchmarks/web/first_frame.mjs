@@ -6,10 +6,14 @@
 //     seen from outside the page's scripts; both pages paint nothing before
 //     their window (ours hides its "Загрузка…" line while the window it
 //     carries is made ready);
-//   - frame: the first animation frame after the page marks
-//     "lab-window-shown" (a User Timing mark, set once the window is in the
-//     page in its faces and pictures), hooked before the page runs; not in
-//     WebKit, whose WebDriver cannot run a script before the page's.
+//   - shown: the page's "lab-window-shown" mark (User Timing, set once the
+//     window is in the page in its faces and pictures, to be drawn in the
+//     next frame);
+//   - frame: the first animation frame after that mark, hooked before the
+//     page runs; not in WebKit, whose WebDriver cannot run a script before
+//     the page's. Frames come at the display's rate, so this measure moves
+//     in steps of one frame (16.7 ms at 60 Hz): the mark says more finely
+//     how far from a step the page is.
 // The baseline is made here: one label of Russian text with the built
 // page's own @font-face rules (so the same face data is decoded), shown
 // once the face has loaded. Both are opened from file:// in turns in one
@@ -96,8 +100,11 @@ async function once(browser, name, url) {
       const paint = performance.getEntriesByName('first-contentful-paint').length > 0;
       return paint && (!h || typeof window.labFrameAt === 'number');
     }, { timeout: 30000, polling: 20 }, hooked);
+    await page.waitForFunction(() => performance.getEntriesByName('lab-window-shown').length > 0
+      || window.labState === 'running', { timeout: 30000, polling: 20 });
     return await page.evaluate(() => ({
       paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+      shown: (performance.getEntriesByName('lab-window-shown')[0] || { startTime: null }).startTime,
       frame: typeof window.labFrameAt === 'number' ? window.labFrameAt : null,
     }));
   } finally {
@@ -121,7 +128,7 @@ const pages = Object.keys(urls);
 const rows = [];
 try {
   for (const name of browsers) {
-    const times = Object.fromEntries(pages.map((p) => [p, { paint: [], frame: [] }]));
+    const times = Object.fromEntries(pages.map((p) => [p, { paint: [], shown: [], frame: [] }]));
     const browser = await launchBrowser(name);
     try {
       for (let round = -warmup; round < rounds; ++round) {
@@ -130,16 +137,18 @@ try {
           const t = await once(browser, name, urls[which]);
           if (round < 0) continue;
           times[which].paint.push(t.paint);
+          if (t.shown !== null) times[which].shown.push(t.shown);
           if (t.frame !== null) times[which].frame.push(t.frame);
         }
       }
     } finally {
       await browser.close();
     }
-    for (const measure of ['paint', 'frame']) {
+    for (const measure of ['paint', 'shown', 'frame']) {
       if (times.lab[measure].length === 0) continue;
       const label = stats(times.label[measure]);
       for (const which of pages.filter((p) => p !== 'label')) {
+        if (times[which][measure].length === 0) continue;
         if (which === 'before' && measure === 'paint') continue;
         const s = stats(times[which][measure]);
         rows.push([name, measure, which === 'before' ? 'an earlier build' : 'the lab page',

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page makes a pupil wait for once its window is shown: the
-// longest task of the page's own timers and animation frames in the first
-// second after the window is shown (any click or key that comes meanwhile
-// waits for the task it lands in), and each page's first visit, a real
+// longest the page's main thread is held in the first second after the
+// window is shown (any click or key that comes meanwhile waits for the
+// task it lands in), and each page's first visit, a real
 // click on its button timed from the program's click handler entered to
 // the page laid out again. Each round opens the page in a fresh tab of one
 // headless Chromium; medians and ranges over the rounds. It asserts
@@ -24,35 +24,45 @@ if (!process.argv[2] && !process.env.LAB_PAGE) {
 }
 const kPages = ['ход работы', 'задание', 'вопросы', 'титульный лист'];
 
-// Installed before the page's own scripts: every timer's and animation
-// frame's callback timed, from the moment the window is shown.
+// Installed before the page's own scripts: from the moment the window is
+// shown (the page's "lab-window-shown" mark, or for an earlier build the
+// program saying it runs), a probe message posted again at every turn of
+// the event loop; the longest gap between two of them is the longest any
+// click or key that came meanwhile waited, whatever task held it (the
+// program's start, its timers, its frames, the browser's own work).
 function timeTasks() {
-  let state;
   window.labTasks = [];
+  const probe = () => {
+    const channel = new MessageChannel();
+    const until = performance.now() + 1000;
+    let last = performance.now();
+    channel.port1.onmessage = () => {
+      const now = performance.now();
+      window.labTasks.push(now - last);
+      last = now;
+      if (now < until) channel.port2.postMessage(0);
+    };
+    channel.port2.postMessage(0);
+  };
+  const shown = () => {
+    if (window.labShownAt !== undefined) return;
+    window.labShownAt = performance.now();
+    probe();
+  };
+  const mark = performance.mark.bind(performance);
+  performance.mark = function (name, ...rest) {
+    if (name === 'lab-window-shown') shown();
+    return mark(name, ...rest);
+  };
+  let state;
   Object.defineProperty(window, 'labState', {
     configurable: true,
     get: () => state,
     set: (v) => {
       state = v;
-      if (v === 'running' && window.labShownAt === undefined)
-        window.labShownAt = performance.now();
+      if (v === 'running') shown();
     },
   });
-  const timed = (schedule) => function (callback, ...rest) {
-    if (typeof callback !== 'function') return schedule.call(this, callback, ...rest);
-    return schedule.call(this, function (...args) {
-      const start = performance.now();
-      try {
-        return callback.apply(this, args);
-      } finally {
-        const shown = window.labShownAt;
-        if (shown !== undefined && start - shown < 1000)
-          window.labTasks.push(performance.now() - start);
-      }
-    }, ...rest);
-  };
-  window.setTimeout = timed(window.setTimeout);
-  window.requestAnimationFrame = timed(window.requestAnimationFrame);
 }
 
 async function round(browser, url) {
@@ -63,6 +73,7 @@ async function round(browser, url) {
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => window.labShownAt !== undefined, { timeout: 30000 });
     await new Promise((r) => setTimeout(r, 1200));
+    await page.waitForFunction(() => window.labState === 'running', { timeout: 30000 });
     const longest = await page.evaluate(() => Math.max(0, ...window.labTasks));
     await page.evaluate(() => {
       window.labClicks = [];
