@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page makes a pupil wait for once its window is shown: the
 // longest the page's main thread is held in the first second after the
-// window is shown (any click or key that comes meanwhile waits for the
-// task it lands in), and each page's first visit, a real
-// click on its button timed from the program's click handler entered to
-// the page laid out again. Each round opens the page in a fresh tab of one
-// headless Chromium; medians and ranges over the rounds. It asserts
-// nothing.
+// window is shown (the window the page carries, or the program's), as a
+// probe message posted at every turn of the loop sees it and as real key
+// presses sent all along wait (the browser puts input before other tasks,
+// so a key waits only for the task it lands in, where the probe may wait
+// for two); and each page's first visit, a real click on its button timed
+// from the program's click handler entered to the page laid out again.
+// Each round opens the page in a fresh tab of one headless Chromium;
+// medians and ranges over the rounds. It asserts nothing.
 //
 //   node benchmarks/web/held_input.mjs PAGE [ROUNDS]
 //
@@ -63,16 +65,37 @@ function timeTasks() {
       if (v === 'running') shown();
     },
   });
+  // Real key presses, sent all along (Shift, which types nothing and
+  // which the window ignores): how long each waited, from the browser's
+  // time stamp on it to its handler, in that first second.
+  window.labMoves = [];
+  window.addEventListener('keydown', (e) => {
+    const shownAt = window.labShownAt;
+    if (shownAt !== undefined && e.timeStamp >= shownAt && e.timeStamp - shownAt < 1000)
+      window.labMoves.push(performance.now() - e.timeStamp);
+  }, true);
 }
 
-async function round(browser, url) {
+// A round with keys sent all along, or without (the keys' own tasks would
+// hold the probe).
+async function round(browser, url, keys) {
   const page = await browser.newPage();
   try {
     await page.setViewport({ width: 1600, height: 900 });
     await page.evaluateOnNewDocument(timeTasks);
+    let moving = keys;
+    const moves = (async () => {
+      for (let i = 0; moving; i++) {
+        await (i % 2 ? page.keyboard.up('Shift') : page.keyboard.down('Shift')).catch(() => {});
+        await new Promise((r) => setTimeout(r, 2));
+      }
+    })();
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => window.labShownAt !== undefined, { timeout: 30000 });
     await new Promise((r) => setTimeout(r, 1200));
+    moving = false;
+    await moves;
+    const moved = await page.evaluate(() => Math.max(0, ...window.labMoves));
     await page.waitForFunction(() => window.labState === 'running', { timeout: 30000 });
     const longest = await page.evaluate(() => Math.max(0, ...window.labTasks));
     await page.evaluate(() => {
@@ -104,7 +127,7 @@ async function round(browser, url) {
       await page.waitForFunction((n) => window.labClicks.length >= n, {}, visits.length + 1);
       visits.push(await page.evaluate(() => window.labClicks.at(-1)));
     }
-    return { longest, visits };
+    return { longest, moved, visits };
   } finally {
     await page.close();
   }
@@ -121,13 +144,18 @@ const url = pathToFileURL(pagePath).href;
 const results = [];
 const browser = await launchBrowser('chromium');
 try {
-  await round(browser, url);  // warm-up
-  for (let i = 0; i < rounds; ++i) results.push(await round(browser, url));
+  await round(browser, url, false);  // warm-up
+  for (let i = 0; i < rounds; ++i) {
+    const probed = await round(browser, url, false);
+    const keyed = await round(browser, url, true);
+    results.push({ ...probed, moved: keyed.moved });
+  }
 } finally {
   await browser.close();
 }
 console.log(`Chromium, ${rounds} rounds:`);
 console.log(`  longest task in the first second after the window shows: ${summary(results.map((r) => r.longest))}`);
+console.log(`  longest a key press waited in that second: ${summary(results.map((r) => r.moved))}`);
 kPages.forEach((caption, i) => {
   const what = i < 3 ? `first visit of «${caption}»` : `«${caption}» again`;
   console.log(`  ${what}: ${summary(results.map((r) => r.visits[i]))}`);
