@@ -133,9 +133,11 @@ var LabStart = (function () {
       first.style.top = Math.floor((room[1] - height) / 2) + 'px';
       return true;
     };
-    // A viewport plainly too small for it is known at once (innerWidth and
-    // innerHeight lay nothing out): the program then starts at once.
-    var fits = window.innerWidth >= width && window.innerHeight >= height;
+    // A viewport plainly too small for it is known at once: the program then
+    // starts at once. (A media query asks for the viewport's size without
+    // laying the page out, which reading it would do, in faces not loaded.)
+    var fits = !window.matchMedia ||
+        window.matchMedia('(min-width: ' + width + 'px) and (min-height: ' + height + 'px)').matches;
     if (!first || failure || !fits) {
       if (first) first.parentNode.removeChild(first);
       window.labFirstDrawn = Promise.resolve();
