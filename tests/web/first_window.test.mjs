@@ -6,19 +6,21 @@
 // odd pixel over. Where the window does not fit whole, the page shows the
 // "Загрузка…" line until the program shows it smaller. While it shows, a
 // click on one of its buttons is the program's click once the program
-// runs, and Tab puts the focus on none of its buttons. The program's start is held here (its WebAssembly
-// instantiated only once the test says so), so that what the page shows
-// before it can be looked at; WebKit's WebDriver cannot hold it.
+// runs, and Tab puts the focus on none of its buttons. The program's start
+// is held here (its WebAssembly instantiated only once the test says so),
+// so that what the page shows before it can be looked at: by a copy of the
+// page with one script more at the top of its head, which runs before the
+// page's own in every browser (WebKit's WebDriver runs none before them).
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { decodePng } from './png.mjs';
-import { runTest, skip } from './checks.mjs';
-import { browserName, labPage, launchBrowser, outputDir } from './harness.mjs';
+import { runTest } from './checks.mjs';
+import { labPage, launchBrowser, outputDir } from './harness.mjs';
 
-if (browserName() === 'webkit') skip('WebDriver classic cannot hold the program before it starts');
-
-// Run before the page's scripts: the program's instantiation waits for
+// The copy's first script: the program's instantiation waits for
 // window.labRelease().
 function holdProgram() {
   const held = new Promise((resolve) => { window.labRelease = resolve; });
@@ -28,14 +30,17 @@ function holdProgram() {
   };
 }
 
+const heldPage = join(mkdtempSync(join(tmpdir(), 'lab-first-window-')), 'held.html');
+writeFileSync(heldPage, readFileSync(labPage(), 'ascii')
+  .replace('<head>', `<head>\n<script>(${holdProgram})();</script>`), 'ascii');
+
 async function openHeld(browser, viewport) {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e && e.message ? e.message : e)));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   await page.setViewport(viewport);
-  await page.evaluateOnNewDocument(holdProgram);
-  await page.goto(pathToFileURL(labPage()).href, { waitUntil: 'load' });
+  await page.goto(pathToFileURL(heldPage).href, { waitUntil: 'load' });
   return { page, errors };
 }
 
@@ -77,6 +82,16 @@ await runTest('first_window', async (checks, toClose) => {
   const browser = await launchBrowser();
   toClose.push(browser);
   const out = outputDir('first_window');
+  // WebKit draws the text of its very first page in a fresh profile a
+  // little differently (some 400 pixels of the buttons' antialiasing) from
+  // every page after it, even the same page: one page first, not compared.
+  {
+    const { page } = await openHeld(browser, { width: 1600, height: 900 });
+    await page.waitForFunction(() => performance.getEntriesByName('lab-window-shown').length > 0,
+      { timeout: 20000, polling: 20 });
+    await release(page);
+    await page.close();
+  }
 
   for (const viewport of [{ width: 1600, height: 900 }, { width: 1584, height: 752 },
     { width: 1921, height: 1081 }]) {

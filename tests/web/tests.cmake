@@ -73,6 +73,7 @@ function(lab_web_tests page)
     "web_start_failures_firefox|start_failures|firefox|300"
     "web_first_window|first_window|chromium|120"
     "web_first_window_firefox|first_window|firefox|120"
+    "web_first_window_webkit|first_window|webkit|120"
     "web_scales|scales|chromium|300"
     "web_scales_firefox|scales|firefox|300"
     "web_page_life|page_life|chromium|300"
