@@ -34,6 +34,7 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { launchBrowser } from '../../tests/web/harness.mjs';
+import { pageScript } from './window_shown.mjs';
 
 const pagePath = resolve(process.argv[2] || process.env.LAB_PAGE || '');
 const rounds = Number(process.argv[3] || 21);
@@ -65,29 +66,10 @@ document.fonts.load('24px ${family.replace(/'/g, '"')}').then(() => {
 </script></body></html>`;
 }
 
-// Installed before the page's scripts: the frame after the mark (or, for
-// an earlier build that sets no mark, after the program says it runs).
-function hookFrame() {
-  const frame = () => {
-    if (window.labFrameAt !== undefined) return;
-    window.labFrameAt = null;
-    requestAnimationFrame(() => { window.labFrameAt = performance.now(); });
-  };
-  const mark = performance.mark.bind(performance);
-  performance.mark = function (name, ...rest) {
-    if (name === 'lab-window-shown') frame();
-    return mark(name, ...rest);
-  };
-  let state;
-  Object.defineProperty(window, 'labState', {
-    configurable: true,
-    get: () => state,
-    set: (v) => {
-      state = v;
-      if (v === 'running') frame();
-    },
-  });
-}
+// Installed before the page's scripts: the frame after the window shows.
+const hookFrame = pageScript(() => {
+  requestAnimationFrame(() => { window.labFrameAt = performance.now(); });
+});
 
 async function once(browser, name, url) {
   const page = await browser.newPage();

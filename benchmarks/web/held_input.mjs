@@ -17,6 +17,7 @@ import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { launchBrowser } from '../../tests/web/harness.mjs';
+import { pageScript } from './window_shown.mjs';
 
 const pagePath = resolve(process.argv[2] || process.env.LAB_PAGE || '');
 const rounds = Number(process.argv[3] || 11);
@@ -32,39 +33,20 @@ const kPages = ['ход работы', 'задание', 'вопросы', 'ти
 // the event loop; the longest gap between two of them is the longest any
 // click or key that came meanwhile waited, whatever task held it (the
 // program's start, its timers, its frames, the browser's own work).
-function timeTasks() {
+const timeTasks = pageScript(() => {
+  const channel = new MessageChannel();
+  window.labShownAt = performance.now();
+  const until = window.labShownAt + 1000;
+  let last = window.labShownAt;
+  channel.port1.onmessage = () => {
+    const now = performance.now();
+    window.labTasks.push(now - last);
+    last = now;
+    if (now < until) channel.port2.postMessage(0);
+  };
+  channel.port2.postMessage(0);
+}, () => {
   window.labTasks = [];
-  const probe = () => {
-    const channel = new MessageChannel();
-    const until = performance.now() + 1000;
-    let last = performance.now();
-    channel.port1.onmessage = () => {
-      const now = performance.now();
-      window.labTasks.push(now - last);
-      last = now;
-      if (now < until) channel.port2.postMessage(0);
-    };
-    channel.port2.postMessage(0);
-  };
-  const shown = () => {
-    if (window.labShownAt !== undefined) return;
-    window.labShownAt = performance.now();
-    probe();
-  };
-  const mark = performance.mark.bind(performance);
-  performance.mark = function (name, ...rest) {
-    if (name === 'lab-window-shown') shown();
-    return mark(name, ...rest);
-  };
-  let state;
-  Object.defineProperty(window, 'labState', {
-    configurable: true,
-    get: () => state,
-    set: (v) => {
-      state = v;
-      if (v === 'running') shown();
-    },
-  });
   // Real key presses, sent all along (Shift, which types nothing and
   // which the window ignores): how long each waited, from the browser's
   // time stamp on it to its handler, in that first second.
@@ -74,7 +56,7 @@ function timeTasks() {
     if (shownAt !== undefined && e.timeStamp >= shownAt && e.timeStamp - shownAt < 1000)
       window.labMoves.push(performance.now() - e.timeStamp);
   }, true);
-}
+});
 
 // A round with keys sent all along, or without (the keys' own tasks would
 // hold the probe).
