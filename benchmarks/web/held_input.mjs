@@ -25,7 +25,16 @@ if (!process.argv[2] && !process.env.LAB_PAGE) {
   console.error('usage: held_input.mjs PAGE [ROUNDS]');
   process.exit(2);
 }
-const kPages = ['ход работы', 'задание', 'вопросы', 'титульный лист'];
+// Each step a real click: a page's button by its caption, or the switch
+// (the picture named Img_klch), with what the summary calls it.
+const kSteps = [
+  { button: 'ход работы', what: 'first visit of «ход работы»' },
+  { button: 'задание', what: 'first visit of «задание»' },
+  { image: 'Img_klch', what: 'the switch closed' },
+  { image: 'Img_klch', what: 'the switch opened' },
+  { button: 'вопросы', what: 'first visit of «вопросы»' },
+  { button: 'титульный лист', what: '«титульный лист» again' },
+];
 
 // Installed before the page's own scripts: from the moment the window is
 // shown (the page's "lab-window-shown" mark, or for an earlier build the
@@ -82,30 +91,37 @@ async function round(browser, url, keys) {
     const longest = await page.evaluate(() => Math.max(0, ...window.labTasks));
     await page.evaluate(() => {
       window.labClicks = [];
-      // The export replaces itself with the WebAssembly function at its
-      // first call: the timed wrapper stays in front of whatever it is.
-      let click = Module._lab_click;
-      const timed = function (id) {
-        const start = performance.now();
-        const result = click(id);
-        void document.body.offsetHeight;  // the page laid out again
-        window.labClicks.push(performance.now() - start);
-        return result;
-      };
-      Object.defineProperty(Module, '_lab_click', {
-        configurable: true,
-        get: () => timed,
-        set: (f) => { click = f; },
-      });
+      // An export replaces itself with the WebAssembly function at its
+      // first call: the timed wrapper stays in front of whatever it is. A
+      // button's click and a picture's come in by two exports.
+      for (const name of ['_lab_click', '_lab_pointer_click']) {
+        let click = Module[name];
+        const timed = function (...args) {
+          const start = performance.now();
+          const result = click(...args);
+          void document.body.offsetHeight;  // the page laid out again
+          window.labClicks.push(performance.now() - start);
+          return result;
+        };
+        Object.defineProperty(Module, name, {
+          configurable: true,
+          get: () => timed,
+          set: (f) => { click = f; },
+        });
+      }
     });
     const visits = [];
-    for (const caption of kPages) {
-      const at = await page.evaluate((c) => {
-        const b = [...document.querySelectorAll('.lab-button')].find((e) => e.textContent === c);
+    for (const step of kSteps) {
+      const at = await page.evaluate((s) => {
+        const b = s.button
+          ? [...document.querySelectorAll('.lab-button')].find((e) => e.textContent === s.button)
+          : document.querySelector(`#lab-window [data-name="${s.image}"]`);
         const r = b.getBoundingClientRect();
         return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-      }, caption);
+      }, step);
       await page.mouse.click(at.x, at.y);
+      // Two clicks at one place are kept apart, so that none is a double click.
+      await new Promise((r) => setTimeout(r, 600));
       await page.waitForFunction((n) => window.labClicks.length >= n, {}, visits.length + 1);
       visits.push(await page.evaluate(() => window.labClicks.at(-1)));
     }
@@ -138,7 +154,6 @@ try {
 console.log(`Chromium, ${rounds} rounds:`);
 console.log(`  longest task in the first second after the window shows: ${summary(results.map((r) => r.longest))}`);
 console.log(`  longest a key press waited in that second: ${summary(results.map((r) => r.moved))}`);
-kPages.forEach((caption, i) => {
-  const what = i < 3 ? `first visit of «${caption}»` : `«${caption}» again`;
-  console.log(`  ${what}: ${summary(results.map((r) => r.visits[i]))}`);
+kSteps.forEach((step, i) => {
+  console.log(`  ${step.what}: ${summary(results.map((r) => r.visits[i]))}`);
 });
