@@ -3,7 +3,8 @@
 // Children are drawn in creation order, so a later one lies over an
 // earlier one; child windows (entry fields, buttons, frames) are clipped
 // out and draw themselves above all of them. Pictures are drawn from our
-// own decoder's pixels, their transparent colour clear (AlphaBlend).
+// own decoder's pixels, their transparent colour clear (AlphaBlend), only
+// where they are not clear and where the paint reaches.
 // Everything is drawn on the form's scale (device_scale.h): bounds as laid
 // out, drawn at their place on the screen, texts in the scaled fonts and
 // pictures made smaller once per size (scaled_pixels.h), never stretched
@@ -19,6 +20,7 @@
 #include "platform/frame_face.h"
 #include "platform/std_controls.h"
 #include "platform/win32/device_scale.h"
+#include "platform/win32/drawn_parts.h"
 #include "platform/win32/fitted_font.h"
 #include "platform/win32/peer.h"
 #include "platform/win32/scaled_pixels.h"
@@ -27,11 +29,14 @@ namespace platform {
 namespace {
 
 // One device-independent bitmap per decoded picture, premultiplied as
-// AlphaBlend wants it, made when first drawn. The entry keeps the picture
-// alive, so its pixels' address is never reused for another picture.
+// AlphaBlend wants it, made when first drawn, with the parts of it that are
+// not clear (drawn_parts.h), the only ones blended. The entry keeps the
+// picture alive, so its pixels' address is never reused for another
+// picture.
 struct PictureBitmap {
   TPicture keep;
   HBITMAP bitmap;
+  std::vector<PicturePart> parts;
 };
 
 // The picture's pixels premultiplied.
@@ -67,21 +72,26 @@ HBITMAP make_bitmap(const std::vector<std::uint32_t>& pixels, int width,
 }
 
 // The picture as shown at width × height: its own pixels at its own size,
-// else made smaller once for that size.
-HBITMAP bitmap_of(const TPicture& picture, int width, int height) {
+// else made smaller once for that size. nullptr if the system made no
+// bitmap.
+const PictureBitmap* bitmap_of(const TPicture& picture, int width, int height) {
   using Key = std::tuple<const DecodedImage*, int, int>;
   static std::map<Key, PictureBitmap> bitmaps;
   const DecodedImage* image = picture.Image();
   const Key key{image, width, height};
-  if (auto it = bitmaps.find(key); it != bitmaps.end())
-    return it->second.bitmap;
-  std::vector<std::uint32_t> pixels = premultiplied(picture);
-  if (width != image->width || height != image->height)
-    pixels = scale_down_premultiplied(pixels, image->width, image->height,
-                                      width, height);
-  HBITMAP bitmap = make_bitmap(pixels, width, height);
-  bitmaps.emplace(key, PictureBitmap{picture, bitmap});
-  return bitmap;
+  auto it = bitmaps.find(key);
+  if (it == bitmaps.end()) {
+    std::vector<std::uint32_t> pixels = premultiplied(picture);
+    if (width != image->width || height != image->height)
+      pixels = scale_down_premultiplied(pixels, image->width, image->height,
+                                        width, height);
+    HBITMAP bitmap = make_bitmap(pixels, width, height);
+    it = bitmaps
+             .emplace(key, PictureBitmap{picture, bitmap,
+                                         drawn_parts(pixels, width, height)})
+             .first;
+  }
+  return it->second.bitmap ? &it->second : nullptr;
 }
 
 // `r` is the image's bounds as laid out.
@@ -91,7 +101,7 @@ void draw_image(HDC dc, const TImage& image, const RECT& r) {
   const int own_w = std::min(to_device(picture.Width()), 0x7FFF);
   const int own_h = std::min(to_device(picture.Height()), 0x7FFF);
   if (own_w <= 0 || own_h <= 0) return;
-  HBITMAP bitmap = bitmap_of(picture, own_w, own_h);
+  const PictureBitmap* bitmap = bitmap_of(picture, own_w, own_h);
   if (!bitmap) return;
   // As much of the picture as the bounds hold, on the screen.
   const int w = std::min(
@@ -103,11 +113,30 @@ void draw_image(HDC dc, const TImage& image, const RECT& r) {
       to_device(r.top + std::min<int>(picture.Height(), r.bottom - r.top)) -
           to_device(r.top));
   if (w <= 0 || h <= 0) return;
+  // What of it is shown and left to paint, in the bitmap's pixels: the
+  // parts outside would draw nothing.
+  const int x = to_device(r.left);
+  const int y = to_device(r.top);
+  RECT shown{0, 0, w, h};
+  RECT clip{};
+  const int clipping = GetClipBox(dc, &clip);
+  if (clipping == NULLREGION) return;
+  if (clipping != ERROR) {
+    OffsetRect(&clip, -x, -y);
+    IntersectRect(&shown, &shown, &clip);
+  }
+  if (IsRectEmpty(&shown)) return;
   HDC source = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(source, bitmap);
+  HGDIOBJ old = SelectObject(source, bitmap->bitmap);
   const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  AlphaBlend(dc, to_device(r.left), to_device(r.top), w, h, source, 0, 0, w, h,
-             blend);
+  for (const PicturePart& p : bitmap->parts) {
+    RECT part{p.left, p.top, p.right, p.bottom};
+    if (!IntersectRect(&part, &part, &shown)) continue;
+    const int pw = part.right - part.left;
+    const int ph = part.bottom - part.top;
+    AlphaBlend(dc, x + part.left, y + part.top, pw, ph, source, part.left,
+               part.top, pw, ph, blend);
+  }
   SelectObject(source, old);
   DeleteDC(source);
 }

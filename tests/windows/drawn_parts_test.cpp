@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The parts of a picture that are blended: every pixel that is not clear
+// inside exactly one of them, clear blocks left out, neighbours joined.
+#include "platform/win32/drawn_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using platform::drawn_parts;
+using platform::PicturePart;
+using Parts = std::vector<PicturePart>;
+
+// A width × height clear picture with the given pixels set.
+std::vector<std::uint32_t> picture(
+    int width, int height, const std::vector<std::pair<int, int>>& set = {},
+    std::uint32_t colour = 0xFFFF0000) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  for (auto [x, y] : set)
+    pixels[static_cast<std::size_t>(y) * width + x] = colour;
+  return pixels;
+}
+
+TEST(DrawnParts, LeavesOutClearBlocksAndJoinsTheRest) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint32_t> pixels;
+    int width, height, block;
+    Parts expected;
+  };
+  const Case cases[] = {
+      {"a clear picture has nothing to draw", picture(70, 40), 70, 40, 32, {}},
+      {"an opaque picture is one part, its edge blocks cut to it",
+       std::vector<std::uint32_t>(70 * 40, 0xFF123456),
+       70,
+       40,
+       32,
+       {{0, 0, 70, 40}}},
+      {"one pixel: its block",
+       picture(100, 10, {{40, 5}}),
+       100,
+       10,
+       32,
+       {{32, 0, 64, 10}}},
+      {"a faint pixel is drawn",
+       picture(8, 8, {{7, 7}}, 0x01000000),
+       8,
+       8,
+       4,
+       {{4, 4, 8, 8}}},
+      // AlphaBlend adds a source's colour whatever its alpha.
+      {"a colour with no alpha is drawn",
+       picture(8, 8, {{0, 0}}, 0x00000001),
+       8,
+       8,
+       4,
+       {{0, 0, 4, 4}}},
+      {"a line down the picture: one part, its blocks' width",
+       picture(64, 96, {{5, 0}, {5, 40}, {5, 95}}),
+       64,
+       96,
+       32,
+       {{0, 0, 32, 96}}},
+      {"a line across, with a gap: two parts",
+       picture(128, 8, {{0, 1}, {40, 1}, {120, 1}}),
+       128,
+       8,
+       32,
+       {{0, 0, 64, 8}, {96, 0, 128, 8}}},
+      {"rows of other sides are not joined",
+       picture(64, 64, {{0, 0}, {0, 32}, {32, 32}}),
+       64,
+       64,
+       32,
+       {{0, 0, 32, 32}, {0, 32, 64, 64}}},
+      {"a part joined down past a row whose other parts differ",
+       picture(96, 96, {{0, 0}, {0, 40}, {70, 40}, {0, 80}}),
+       96,
+       96,
+       32,
+       {{0, 0, 32, 96}, {64, 32, 96, 64}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(drawn_parts(c.pixels, c.width, c.height, c.block), c.expected)
+        << c.what;
+}
+
+// Scattered pixels on pictures of sizes that are no multiple of a block:
+// every pixel that is not clear lies in exactly one part, and every part
+// lies inside the picture.
+TEST(DrawnParts, CoverEveryPixelOnceWithinThePicture) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 20; ++round) {
+    const int width = 1 + static_cast<int>(random() % 150);
+    const int height = 1 + static_cast<int>(random() % 150);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (auto& px : pixels)
+      if (random() % 200 == 0) px = static_cast<std::uint32_t>(random()) | 1u;
+    const Parts parts = drawn_parts(pixels, width, height, 16);
+    std::vector<int> covered(pixels.size());
+    for (const PicturePart& p : parts) {
+      ASSERT_TRUE(0 <= p.left && p.left < p.right && p.right <= width &&
+                  0 <= p.top && p.top < p.bottom && p.bottom <= height)
+          << width << " × " << height;
+      for (int y = p.top; y < p.bottom; ++y)
+        for (int x = p.left; x < p.right; ++x)
+          ++covered[static_cast<std::size_t>(y) * width + x];
+    }
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      EXPECT_LE(covered[i], 1) << "pixel " << i << " in two parts";
+      if (pixels[i]) {
+        EXPECT_EQ(covered[i], 1) << "pixel " << i << " left out";
+      }
+    }
+  }
+}
+
+}  // namespace
