@@ -7,18 +7,22 @@
 namespace platform {
 namespace {
 
-// Whether any pixel of the rows [top, bottom) and columns [left, right) is
-// not clear.
-bool holds_any(const std::vector<std::uint32_t>& pixels, int width, int left,
+enum class Block { Clear, Opaque, Mixed };
+
+// What the rows [top, bottom) and columns [left, right) hold.
+Block block_at(const std::vector<std::uint32_t>& pixels, int width, int left,
                int top, int right, int bottom) {
+  bool any = false;
+  bool opaque = true;
   for (int y = top; y < bottom; ++y) {
     const std::uint32_t* row =
         pixels.data() + static_cast<std::size_t>(y) * width;
-    if (std::any_of(row + left, row + right,
-                    [](std::uint32_t px) { return px != 0; }))
-      return true;
+    for (int x = left; x < right; ++x) {
+      any = any || row[x] != 0;
+      opaque = opaque && (row[x] >> 24) == 0xFF;
+    }
   }
-  return false;
+  return opaque ? Block::Opaque : any ? Block::Mixed : Block::Clear;
 }
 
 }  // namespace
@@ -31,22 +35,26 @@ std::vector<PicturePart> drawn_parts(const std::vector<std::uint32_t>& pixels,
     return parts;
   for (int top = 0; top < height; top += block) {
     const int bottom = std::min(top + block, height);
-    // This row of blocks, neighbours joined.
+    // This row of blocks, neighbours of one kind joined.
     std::vector<PicturePart> row;
     for (int left = 0; left < width; left += block) {
       const int right = std::min(left + block, width);
-      if (!holds_any(pixels, width, left, top, right, bottom)) continue;
-      if (!row.empty() && row.back().right == left)
+      const Block kind = block_at(pixels, width, left, top, right, bottom);
+      if (kind == Block::Clear) continue;
+      const bool opaque = kind == Block::Opaque;
+      if (!row.empty() && row.back().right == left &&
+          row.back().opaque == opaque)
         row.back().right = right;
       else
-        row.push_back({left, top, right, bottom});
+        row.push_back({left, top, right, bottom, opaque});
     }
-    // Each lengthens the part ending just above it with the same sides.
+    // Each lengthens the part of its kind ending just above it with the
+    // same sides.
     for (const PicturePart& part : row) {
       const auto above =
           std::find_if(parts.begin(), parts.end(), [&](const PicturePart& p) {
             return p.bottom == top && p.left == part.left &&
-                   p.right == part.right;
+                   p.right == part.right && p.opaque == part.opaque;
           });
       if (above != parts.end())
         above->bottom = bottom;

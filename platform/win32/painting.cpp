@@ -4,7 +4,8 @@
 // earlier one; child windows (entry fields, buttons, frames) are clipped
 // out and draw themselves above all of them. Pictures are drawn from our
 // own decoder's pixels, their transparent colour clear (AlphaBlend), only
-// where they are not clear and where the paint reaches.
+// where they are not clear and where the paint reaches, and copied where
+// they are opaque, which blending would give alike.
 // Everything is drawn on the form's scale (device_scale.h): bounds as laid
 // out, drawn at their place on the screen, texts in the scaled fonts and
 // pictures made smaller once per size (scaled_pixels.h), never stretched
@@ -30,7 +31,7 @@ namespace {
 
 // One device-independent bitmap per decoded picture, premultiplied as
 // AlphaBlend wants it, made when first drawn, with the parts of it that are
-// not clear (drawn_parts.h), the only ones blended. The entry keeps the
+// not clear (drawn_parts.h), the only ones drawn. The entry keeps the
 // picture alive, so its pixels' address is never reused for another
 // picture.
 struct PictureBitmap {
@@ -134,8 +135,12 @@ void draw_image(HDC dc, const TImage& image, const RECT& r) {
     if (!IntersectRect(&part, &part, &shown)) continue;
     const int pw = part.right - part.left;
     const int ph = part.bottom - part.top;
-    AlphaBlend(dc, x + part.left, y + part.top, pw, ph, source, part.left,
-               part.top, pw, ph, blend);
+    if (p.opaque)
+      BitBlt(dc, x + part.left, y + part.top, pw, ph, source, part.left,
+             part.top, SRCCOPY);
+    else
+      AlphaBlend(dc, x + part.left, y + part.top, pw, ph, source, part.left,
+                 part.top, pw, ph, blend);
   }
   SelectObject(source, old);
   DeleteDC(source);

@@ -6,9 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <utility>
 #include <vector>
+
+namespace platform {
+
+// As a failure shows it.
+void PrintTo(const PicturePart& p, std::ostream* out) {
+  *out << "{" << p.left << ", " << p.top << ", " << p.right << ", " << p.bottom
+       << (p.opaque ? ", opaque}" : "}");
+}
+
+}  // namespace platform
 
 namespace {
 
@@ -33,74 +44,91 @@ TEST(DrawnParts, LeavesOutClearBlocksAndJoinsTheRest) {
     int width, height, block;
     Parts expected;
   };
+  constexpr std::uint32_t kFaint = 0x01000000;
   const Case cases[] = {
       {"a clear picture has nothing to draw", picture(70, 40), 70, 40, 32, {}},
-      {"an opaque picture is one part, its edge blocks cut to it",
+      {"an opaque picture is one opaque part, its edge blocks cut to it",
        std::vector<std::uint32_t>(70 * 40, 0xFF123456),
        70,
        40,
        32,
-       {{0, 0, 70, 40}}},
-      {"one pixel: its block",
+       {{0, 0, 70, 40, true}}},
+      {"one pixel: its block, not opaque",
        picture(100, 10, {{40, 5}}),
        100,
        10,
        32,
-       {{32, 0, 64, 10}}},
+       {{32, 0, 64, 10, false}}},
       {"a faint pixel is drawn",
-       picture(8, 8, {{7, 7}}, 0x01000000),
+       picture(8, 8, {{7, 7}}, kFaint),
        8,
        8,
        4,
-       {{4, 4, 8, 8}}},
+       {{4, 4, 8, 8, false}}},
       // AlphaBlend adds a source's colour whatever its alpha.
       {"a colour with no alpha is drawn",
        picture(8, 8, {{0, 0}}, 0x00000001),
        8,
        8,
        4,
-       {{0, 0, 4, 4}}},
+       {{0, 0, 4, 4, false}}},
       {"a line down the picture: one part, its blocks' width",
        picture(64, 96, {{5, 0}, {5, 40}, {5, 95}}),
        64,
        96,
        32,
-       {{0, 0, 32, 96}}},
+       {{0, 0, 32, 96, false}}},
       {"a line across, with a gap: two parts",
        picture(128, 8, {{0, 1}, {40, 1}, {120, 1}}),
        128,
        8,
        32,
-       {{0, 0, 64, 8}, {96, 0, 128, 8}}},
+       {{0, 0, 64, 8, false}, {96, 0, 128, 8, false}}},
       {"rows of other sides are not joined",
        picture(64, 64, {{0, 0}, {0, 32}, {32, 32}}),
        64,
        64,
        32,
-       {{0, 0, 32, 32}, {0, 32, 64, 64}}},
+       {{0, 0, 32, 32, false}, {0, 32, 64, 64, false}}},
       {"a part joined down past a row whose other parts differ",
        picture(96, 96, {{0, 0}, {0, 40}, {70, 40}, {0, 80}}),
        96,
        96,
        32,
-       {{0, 0, 32, 96}, {64, 32, 96, 64}}},
+       {{0, 0, 32, 96, false}, {64, 32, 96, 64, false}}},
+      // Opaque but for one faint pixel in the last block of the top row.
+      {"opaque blocks and the others are parts of their own",
+       [] {
+         auto pixels = std::vector<std::uint32_t>(12 * 8, 0xFF00FF00);
+         pixels[11] = kFaint;
+         return pixels;
+       }(),
+       12,
+       8,
+       4,
+       {{0, 0, 8, 4, true}, {8, 0, 12, 4, false}, {0, 4, 12, 8, true}}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(drawn_parts(c.pixels, c.width, c.height, c.block), c.expected)
         << c.what;
 }
 
-// Scattered pixels on pictures of sizes that are no multiple of a block:
-// every pixel that is not clear lies in exactly one part, and every part
-// lies inside the picture.
+// Scattered pixels, some opaque, on opaque or clear pictures of sizes that
+// are no multiple of a block: every pixel that is not clear lies in exactly
+// one part, every part lies inside the picture, and an opaque part holds
+// opaque pixels alone.
 TEST(DrawnParts, CoverEveryPixelOnceWithinThePicture) {
   std::mt19937 random(7);
   for (int round = 0; round < 20; ++round) {
     const int width = 1 + static_cast<int>(random() % 150);
     const int height = 1 + static_cast<int>(random() % 150);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    for (auto& px : pixels)
+    const std::uint32_t ground = round % 2 ? 0xFF808080 : 0;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height,
+                                      ground);
+    for (auto& px : pixels) {
       if (random() % 200 == 0) px = static_cast<std::uint32_t>(random()) | 1u;
+      if (random() % 200 == 0) px = 0;
+    }
     const Parts parts = drawn_parts(pixels, width, height, 16);
     std::vector<int> covered(pixels.size());
     for (const PicturePart& p : parts) {
@@ -108,8 +136,13 @@ TEST(DrawnParts, CoverEveryPixelOnceWithinThePicture) {
                   0 <= p.top && p.top < p.bottom && p.bottom <= height)
           << width << " × " << height;
       for (int y = p.top; y < p.bottom; ++y)
-        for (int x = p.left; x < p.right; ++x)
-          ++covered[static_cast<std::size_t>(y) * width + x];
+        for (int x = p.left; x < p.right; ++x) {
+          const std::size_t i = static_cast<std::size_t>(y) * width + x;
+          ++covered[i];
+          if (p.opaque) {
+            EXPECT_EQ(pixels[i] >> 24, 0xFFu) << "pixel " << i << " copied";
+          }
+        }
     }
     for (std::size_t i = 0; i < pixels.size(); ++i) {
       EXPECT_LE(covered[i], 1) << "pixel " << i << " in two parts";
