@@ -30,10 +30,10 @@ namespace platform {
 namespace {
 
 // One device-independent bitmap per decoded picture, premultiplied as
-// AlphaBlend wants it, made when first drawn, with the parts of it that are
-// not clear (drawn_parts.h), the only ones drawn. The entry keeps the
-// picture alive, so its pixels' address is never reused for another
-// picture.
+// AlphaBlend wants it, made while the window is idle (ready_next_picture)
+// or else when first drawn, with the parts of it that are not clear
+// (drawn_parts.h), the only ones drawn. The entry keeps the picture alive,
+// so its pixels' address is never reused for another picture.
 struct PictureBitmap {
   TPicture keep;
   HBITMAP bitmap;
@@ -72,14 +72,28 @@ HBITMAP make_bitmap(const std::vector<std::uint32_t>& pixels, int width,
   return bitmap;
 }
 
+// The bitmaps made so far, by decoded picture and size on the screen.
+using BitmapKey = std::tuple<const DecodedImage*, int, int>;
+std::map<BitmapKey, PictureBitmap>& picture_bitmaps() {
+  static std::map<BitmapKey, PictureBitmap> bitmaps;
+  return bitmaps;
+}
+
+// The size a picture is drawn at: its own, on the screen's scale (at most
+// what a bitmap may be).
+SIZE shown_size(const TPicture& picture) {
+  return {std::min(to_device(picture.Width()), 0x7FFF),
+          std::min(to_device(picture.Height()), 0x7FFF)};
+}
+
 // The picture as shown at width × height: its own pixels at its own size,
-// else made smaller once for that size. nullptr if the system made no
-// bitmap.
+// else made smaller once for that size. nullptr if it could not be decoded
+// or the system made no bitmap.
 const PictureBitmap* bitmap_of(const TPicture& picture, int width, int height) {
-  using Key = std::tuple<const DecodedImage*, int, int>;
-  static std::map<Key, PictureBitmap> bitmaps;
+  auto& bitmaps = picture_bitmaps();
   const DecodedImage* image = picture.Image();
-  const Key key{image, width, height};
+  if (!image) return nullptr;
+  const BitmapKey key{image, width, height};
   auto it = bitmaps.find(key);
   if (it == bitmaps.end()) {
     std::vector<std::uint32_t> pixels = premultiplied(picture);
@@ -99,8 +113,9 @@ const PictureBitmap* bitmap_of(const TPicture& picture, int width, int height) {
 void draw_image(HDC dc, const TImage& image, const RECT& r) {
   const TPicture& picture = image.Picture();
   if (picture.Empty()) return;
-  const int own_w = std::min(to_device(picture.Width()), 0x7FFF);
-  const int own_h = std::min(to_device(picture.Height()), 0x7FFF);
+  const SIZE own = shown_size(picture);
+  const int own_w = own.cx;
+  const int own_h = own.cy;
   if (own_w <= 0 || own_h <= 0) return;
   const PictureBitmap* bitmap = bitmap_of(picture, own_w, own_h);
   if (!bitmap) return;
@@ -283,6 +298,32 @@ void paint_container(const TWinControl& owner, HDC dc, const RECT& area) {
     else if (auto* button = dynamic_cast<const TSpeedButton*>(&c))
       draw_speed_button(dc, hwnd, *button, r);
   }
+}
+
+bool ready_next_picture(const TWinControl& window) {
+  for (const auto& child : window.Controls()) {
+    if (const auto* inner = dynamic_cast<const TWinControl*>(child.get())) {
+      if (ready_next_picture(*inner)) return true;
+      continue;
+    }
+    const auto* image = dynamic_cast<const TImage*>(child.get());
+    if (!image || image->Picture().Empty()) continue;
+    const TPicture& picture = image->Picture();
+    // Decoding and making the bitmap are a step each: the wiring takes
+    // several milliseconds for either.
+    if (!picture.Decoded()) {
+      picture.Image();
+      return true;
+    }
+    const SIZE size = shown_size(picture);
+    const DecodedImage* decoded = picture.Image();
+    if (!decoded || size.cx <= 0 || size.cy <= 0 ||
+        picture_bitmaps().count({decoded, size.cx, size.cy}))
+      continue;
+    bitmap_of(picture, size.cx, size.cy);
+    return true;
+  }
+  return false;
 }
 
 void invalidate(const TControl& control) {

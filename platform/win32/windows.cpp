@@ -183,10 +183,12 @@ LRESULT form_message(HWND hwnd, TForm& form, UINT msg, WPARAM wp, LPARAM lp,
         return 0;
       }
       // What the window does not show yet, a slice at a time while the
-      // queue is idle (the system sends WM_TIMER only then), so that a
-      // page's first showing finds its windows made and input never waits
-      // for more than one slice.
-      if (!form.Showing() || !Lifecycle::build_next(form))
+      // queue is idle (the system sends WM_TIMER only then), then its
+      // pictures, one step at a time, so that a page's first showing finds
+      // its windows made and its pictures ready, and input never waits
+      // for more than one slice or step.
+      if (!form.Showing() ||
+          !(Lifecycle::build_next(form) || ready_next_picture(form)))
         KillTimer(hwnd, kBuildTimer);
       return 0;
     case WM_DESTROY:
