@@ -21,7 +21,7 @@
 #include "platform/frame_face.h"
 #include "platform/std_controls.h"
 #include "platform/win32/device_scale.h"
-#include "platform/win32/drawn_parts.h"
+#include "platform/win32/drawn_areas.h"
 #include "platform/win32/fitted_font.h"
 #include "platform/win32/peer.h"
 #include "platform/win32/scaled_pixels.h"
@@ -31,13 +31,13 @@ namespace {
 
 // One device-independent bitmap per decoded picture, premultiplied as
 // AlphaBlend wants it, made while the window is idle (ready_next_picture)
-// or else when first drawn, with the parts of it that are not clear
-// (drawn_parts.h), the only ones drawn. The entry keeps the picture alive,
+// or else when first drawn, with the areas of it that are not clear
+// (drawn_areas.h), the only ones drawn. The entry keeps the picture alive,
 // so its pixels' address is never reused for another picture.
 struct PictureBitmap {
   TPicture keep;
   HBITMAP bitmap;
-  std::vector<PicturePart> parts;
+  std::vector<PictureArea> areas;
 };
 
 // The picture's pixels premultiplied.
@@ -103,7 +103,7 @@ const PictureBitmap* bitmap_of(const TPicture& picture, int width, int height) {
     HBITMAP bitmap = make_bitmap(pixels, width, height);
     it = bitmaps
              .emplace(key, PictureBitmap{picture, bitmap,
-                                         drawn_parts(pixels, width, height)})
+                                         drawn_areas(pixels, width, height)})
              .first;
   }
   return it->second.bitmap ? &it->second : nullptr;
@@ -130,7 +130,7 @@ void draw_image(HDC dc, const TImage& image, const RECT& r) {
           to_device(r.top));
   if (w <= 0 || h <= 0) return;
   // What of it is shown and left to paint, in the bitmap's pixels: the
-  // parts outside would draw nothing.
+  // areas outside would draw nothing.
   const int x = to_device(r.left);
   const int y = to_device(r.top);
   RECT shown{0, 0, w, h};
@@ -145,17 +145,17 @@ void draw_image(HDC dc, const TImage& image, const RECT& r) {
   HDC source = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(source, bitmap->bitmap);
   const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  for (const PicturePart& p : bitmap->parts) {
-    RECT part{p.left, p.top, p.right, p.bottom};
-    if (!IntersectRect(&part, &part, &shown)) continue;
-    const int pw = part.right - part.left;
-    const int ph = part.bottom - part.top;
+  for (const PictureArea& p : bitmap->areas) {
+    RECT area{p.left, p.top, p.right, p.bottom};
+    if (!IntersectRect(&area, &area, &shown)) continue;
+    const int aw = area.right - area.left;
+    const int ah = area.bottom - area.top;
     if (p.opaque)
-      BitBlt(dc, x + part.left, y + part.top, pw, ph, source, part.left,
-             part.top, SRCCOPY);
+      BitBlt(dc, x + area.left, y + area.top, aw, ah, source, area.left,
+             area.top, SRCCOPY);
     else
-      AlphaBlend(dc, x + part.left, y + part.top, pw, ph, source, part.left,
-                 part.top, pw, ph, blend);
+      AlphaBlend(dc, x + area.left, y + area.top, aw, ah, source, area.left,
+                 area.top, aw, ah, blend);
   }
   SelectObject(source, old);
   DeleteDC(source);

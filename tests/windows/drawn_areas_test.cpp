@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The parts of a picture that are blended: every pixel that is not clear
-// inside exactly one of them, clear blocks left out, neighbours joined.
-#include "platform/win32/drawn_parts.h"
+// The areas of a picture that are drawn: every pixel that is not clear
+// inside exactly one of them, clear blocks left out, opaque ones apart,
+// neighbours joined.
+#include "platform/win32/drawn_areas.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 namespace platform {
 
 // As a failure shows it.
-void PrintTo(const PicturePart& p, std::ostream* out) {
+void PrintTo(const PictureArea& p, std::ostream* out) {
   *out << "{" << p.left << ", " << p.top << ", " << p.right << ", " << p.bottom
        << (p.opaque ? ", opaque}" : "}");
 }
@@ -23,9 +24,9 @@ void PrintTo(const PicturePart& p, std::ostream* out) {
 
 namespace {
 
-using platform::drawn_parts;
-using platform::PicturePart;
-using Parts = std::vector<PicturePart>;
+using platform::drawn_areas;
+using platform::PictureArea;
+using Areas = std::vector<PictureArea>;
 
 // A width × height clear picture with the given pixels set.
 std::vector<std::uint32_t> picture(
@@ -37,17 +38,17 @@ std::vector<std::uint32_t> picture(
   return pixels;
 }
 
-TEST(DrawnParts, LeavesOutClearBlocksAndJoinsTheRest) {
+TEST(DrawnAreas, LeavesOutClearBlocksAndJoinsTheRest) {
   struct Case {
     const char* what;
     std::vector<std::uint32_t> pixels;
     int width, height, block;
-    Parts expected;
+    Areas expected;
   };
   constexpr std::uint32_t kFaint = 0x01000000;
   const Case cases[] = {
       {"a clear picture has nothing to draw", picture(70, 40), 70, 40, 32, {}},
-      {"an opaque picture is one opaque part, its edge blocks cut to it",
+      {"an opaque picture is one opaque area, its edge blocks cut to it",
        std::vector<std::uint32_t>(70 * 40, 0xFF123456),
        70,
        40,
@@ -72,13 +73,13 @@ TEST(DrawnParts, LeavesOutClearBlocksAndJoinsTheRest) {
        8,
        4,
        {{0, 0, 4, 4, false}}},
-      {"a line down the picture: one part, its blocks' width",
+      {"a line down the picture: one area, its blocks' width",
        picture(64, 96, {{5, 0}, {5, 40}, {5, 95}}),
        64,
        96,
        32,
        {{0, 0, 32, 96, false}}},
-      {"a line across, with a gap: two parts",
+      {"a line across, with a gap: two areas",
        picture(128, 8, {{0, 1}, {40, 1}, {120, 1}}),
        128,
        8,
@@ -90,14 +91,14 @@ TEST(DrawnParts, LeavesOutClearBlocksAndJoinsTheRest) {
        64,
        32,
        {{0, 0, 32, 32, false}, {0, 32, 64, 64, false}}},
-      {"a part joined down past a row whose other parts differ",
+      {"an area joined down past a row whose other areas differ",
        picture(96, 96, {{0, 0}, {0, 40}, {70, 40}, {0, 80}}),
        96,
        96,
        32,
        {{0, 0, 32, 96, false}, {64, 32, 96, 64, false}}},
       // Opaque but for one faint pixel in the last block of the top row.
-      {"opaque blocks and the others are parts of their own",
+      {"opaque blocks and the others are areas of their own",
        [] {
          auto pixels = std::vector<std::uint32_t>(12 * 8, 0xFF00FF00);
          pixels[11] = kFaint;
@@ -109,15 +110,15 @@ TEST(DrawnParts, LeavesOutClearBlocksAndJoinsTheRest) {
        {{0, 0, 8, 4, true}, {8, 0, 12, 4, false}, {0, 4, 12, 8, true}}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(drawn_parts(c.pixels, c.width, c.height, c.block), c.expected)
+    EXPECT_EQ(drawn_areas(c.pixels, c.width, c.height, c.block), c.expected)
         << c.what;
 }
 
 // Scattered pixels, some opaque, on opaque or clear pictures of sizes that
 // are no multiple of a block: every pixel that is not clear lies in exactly
-// one part, every part lies inside the picture, and an opaque part holds
+// one area, every area lies inside the picture, and an opaque area holds
 // opaque pixels alone.
-TEST(DrawnParts, CoverEveryPixelOnceWithinThePicture) {
+TEST(DrawnAreas, CoverEveryPixelOnceWithinThePicture) {
   std::mt19937 random(7);
   for (int round = 0; round < 20; ++round) {
     const int width = 1 + static_cast<int>(random() % 150);
@@ -129,9 +130,9 @@ TEST(DrawnParts, CoverEveryPixelOnceWithinThePicture) {
       if (random() % 200 == 0) px = static_cast<std::uint32_t>(random()) | 1u;
       if (random() % 200 == 0) px = 0;
     }
-    const Parts parts = drawn_parts(pixels, width, height, 16);
+    const Areas areas = drawn_areas(pixels, width, height, 16);
     std::vector<int> covered(pixels.size());
-    for (const PicturePart& p : parts) {
+    for (const PictureArea& p : areas) {
       ASSERT_TRUE(0 <= p.left && p.left < p.right && p.right <= width &&
                   0 <= p.top && p.top < p.bottom && p.bottom <= height)
           << width << " × " << height;
@@ -145,7 +146,7 @@ TEST(DrawnParts, CoverEveryPixelOnceWithinThePicture) {
         }
     }
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-      EXPECT_LE(covered[i], 1) << "pixel " << i << " in two parts";
+      EXPECT_LE(covered[i], 1) << "pixel " << i << " in two areas";
       if (pixels[i]) {
         EXPECT_EQ(covered[i], 1) << "pixel " << i << " left out";
       }

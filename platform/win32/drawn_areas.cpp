@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/win32/drawn_parts.h"
+#include "platform/win32/drawn_areas.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -27,16 +27,16 @@ Block block_at(const std::vector<std::uint32_t>& pixels, int width, int left,
 
 }  // namespace
 
-std::vector<PicturePart> drawn_parts(const std::vector<std::uint32_t>& pixels,
+std::vector<PictureArea> drawn_areas(const std::vector<std::uint32_t>& pixels,
                                      int width, int height, int block) {
-  std::vector<PicturePart> parts;
+  std::vector<PictureArea> areas;
   if (width <= 0 || height <= 0 || block <= 0 ||
       pixels.size() < static_cast<std::size_t>(width) * height)
-    return parts;
+    return areas;
   for (int top = 0; top < height; top += block) {
     const int bottom = std::min(top + block, height);
     // This row of blocks, neighbours of one kind joined.
-    std::vector<PicturePart> row;
+    std::vector<PictureArea> row;
     for (int left = 0; left < width; left += block) {
       const int right = std::min(left + block, width);
       const Block kind = block_at(pixels, width, left, top, right, bottom);
@@ -48,21 +48,21 @@ std::vector<PicturePart> drawn_parts(const std::vector<std::uint32_t>& pixels,
       else
         row.push_back({left, top, right, bottom, opaque});
     }
-    // Each lengthens the part of its kind ending just above it with the
+    // Each lengthens the area of its kind ending just above it with the
     // same sides.
-    for (const PicturePart& part : row) {
+    for (const PictureArea& area : row) {
       const auto above =
-          std::find_if(parts.begin(), parts.end(), [&](const PicturePart& p) {
-            return p.bottom == top && p.left == part.left &&
-                   p.right == part.right && p.opaque == part.opaque;
+          std::find_if(areas.begin(), areas.end(), [&](const PictureArea& p) {
+            return p.bottom == top && p.left == area.left &&
+                   p.right == area.right && p.opaque == area.opaque;
           });
-      if (above != parts.end())
+      if (above != areas.end())
         above->bottom = bottom;
       else
-        parts.push_back(part);
+        areas.push_back(area);
     }
   }
-  return parts;
+  return areas;
 }
 
 }  // namespace platform
