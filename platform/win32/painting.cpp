@@ -3,7 +3,9 @@
 // Children are drawn in creation order, so a later one lies over an
 // earlier one; child windows (entry fields, buttons, frames) are clipped
 // out and draw themselves above all of them. Pictures are drawn from our
-// own decoder's pixels, their transparent colour clear (AlphaBlend).
+// own decoder's pixels, their transparent colour clear (AlphaBlend), only
+// where they are not clear and where the paint reaches, and copied where
+// they are opaque, which blending would give alike.
 // Everything is drawn on the form's scale (device_scale.h): bounds as laid
 // out, drawn at their place on the screen, texts in the scaled fonts and
 // pictures made smaller once per size (scaled_pixels.h), never stretched
@@ -19,6 +21,7 @@
 #include "platform/frame_face.h"
 #include "platform/std_controls.h"
 #include "platform/win32/device_scale.h"
+#include "platform/win32/drawn_areas.h"
 #include "platform/win32/fitted_font.h"
 #include "platform/win32/peer.h"
 #include "platform/win32/scaled_pixels.h"
@@ -27,11 +30,14 @@ namespace platform {
 namespace {
 
 // One device-independent bitmap per decoded picture, premultiplied as
-// AlphaBlend wants it, made when first drawn. The entry keeps the picture
-// alive, so its pixels' address is never reused for another picture.
+// AlphaBlend wants it, made while the window is idle (ready_next_picture)
+// or else when first drawn, with the areas of it that are not clear
+// (drawn_areas.h), the only ones drawn. The entry keeps the picture alive,
+// so its pixels' address is never reused for another picture.
 struct PictureBitmap {
   TPicture keep;
   HBITMAP bitmap;
+  std::vector<PictureArea> areas;
 };
 
 // The picture's pixels premultiplied.
@@ -66,32 +72,52 @@ HBITMAP make_bitmap(const std::vector<std::uint32_t>& pixels, int width,
   return bitmap;
 }
 
+// The bitmaps made so far, by decoded picture and size on the screen.
+using BitmapKey = std::tuple<const DecodedImage*, int, int>;
+std::map<BitmapKey, PictureBitmap>& picture_bitmaps() {
+  static std::map<BitmapKey, PictureBitmap> bitmaps;
+  return bitmaps;
+}
+
+// The size a picture is drawn at: its own, on the screen's scale (at most
+// what a bitmap may be).
+SIZE shown_size(const TPicture& picture) {
+  return {std::min(to_device(picture.Width()), 0x7FFF),
+          std::min(to_device(picture.Height()), 0x7FFF)};
+}
+
 // The picture as shown at width × height: its own pixels at its own size,
-// else made smaller once for that size.
-HBITMAP bitmap_of(const TPicture& picture, int width, int height) {
-  using Key = std::tuple<const DecodedImage*, int, int>;
-  static std::map<Key, PictureBitmap> bitmaps;
+// else made smaller once for that size. nullptr if it could not be decoded
+// or the system made no bitmap.
+const PictureBitmap* bitmap_of(const TPicture& picture, int width, int height) {
+  auto& bitmaps = picture_bitmaps();
   const DecodedImage* image = picture.Image();
-  const Key key{image, width, height};
-  if (auto it = bitmaps.find(key); it != bitmaps.end())
-    return it->second.bitmap;
-  std::vector<std::uint32_t> pixels = premultiplied(picture);
-  if (width != image->width || height != image->height)
-    pixels = scale_down_premultiplied(pixels, image->width, image->height,
-                                      width, height);
-  HBITMAP bitmap = make_bitmap(pixels, width, height);
-  bitmaps.emplace(key, PictureBitmap{picture, bitmap});
-  return bitmap;
+  if (!image) return nullptr;
+  const BitmapKey key{image, width, height};
+  auto it = bitmaps.find(key);
+  if (it == bitmaps.end()) {
+    std::vector<std::uint32_t> pixels = premultiplied(picture);
+    if (width != image->width || height != image->height)
+      pixels = scale_down_premultiplied(pixels, image->width, image->height,
+                                        width, height);
+    HBITMAP bitmap = make_bitmap(pixels, width, height);
+    it = bitmaps
+             .emplace(key, PictureBitmap{picture, bitmap,
+                                         drawn_areas(pixels, width, height)})
+             .first;
+  }
+  return it->second.bitmap ? &it->second : nullptr;
 }
 
 // `r` is the image's bounds as laid out.
 void draw_image(HDC dc, const TImage& image, const RECT& r) {
   const TPicture& picture = image.Picture();
   if (picture.Empty()) return;
-  const int own_w = std::min(to_device(picture.Width()), 0x7FFF);
-  const int own_h = std::min(to_device(picture.Height()), 0x7FFF);
+  const SIZE own = shown_size(picture);
+  const int own_w = own.cx;
+  const int own_h = own.cy;
   if (own_w <= 0 || own_h <= 0) return;
-  HBITMAP bitmap = bitmap_of(picture, own_w, own_h);
+  const PictureBitmap* bitmap = bitmap_of(picture, own_w, own_h);
   if (!bitmap) return;
   // As much of the picture as the bounds hold, on the screen.
   const int w = std::min(
@@ -103,11 +129,34 @@ void draw_image(HDC dc, const TImage& image, const RECT& r) {
       to_device(r.top + std::min<int>(picture.Height(), r.bottom - r.top)) -
           to_device(r.top));
   if (w <= 0 || h <= 0) return;
+  // What of it is shown and left to paint, in the bitmap's pixels: the
+  // areas outside would draw nothing.
+  const int x = to_device(r.left);
+  const int y = to_device(r.top);
+  RECT shown{0, 0, w, h};
+  RECT clip{};
+  const int clipping = GetClipBox(dc, &clip);
+  if (clipping == NULLREGION) return;
+  if (clipping != ERROR) {
+    OffsetRect(&clip, -x, -y);
+    IntersectRect(&shown, &shown, &clip);
+  }
+  if (IsRectEmpty(&shown)) return;
   HDC source = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(source, bitmap);
+  HGDIOBJ old = SelectObject(source, bitmap->bitmap);
   const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  AlphaBlend(dc, to_device(r.left), to_device(r.top), w, h, source, 0, 0, w, h,
-             blend);
+  for (const PictureArea& p : bitmap->areas) {
+    RECT area{p.left, p.top, p.right, p.bottom};
+    if (!IntersectRect(&area, &area, &shown)) continue;
+    const int aw = area.right - area.left;
+    const int ah = area.bottom - area.top;
+    if (p.opaque)
+      BitBlt(dc, x + area.left, y + area.top, aw, ah, source, area.left,
+             area.top, SRCCOPY);
+    else
+      AlphaBlend(dc, x + area.left, y + area.top, aw, ah, source, area.left,
+                 area.top, aw, ah, blend);
+  }
   SelectObject(source, old);
   DeleteDC(source);
 }
@@ -249,6 +298,32 @@ void paint_container(const TWinControl& owner, HDC dc, const RECT& area) {
     else if (auto* button = dynamic_cast<const TSpeedButton*>(&c))
       draw_speed_button(dc, hwnd, *button, r);
   }
+}
+
+bool ready_next_picture(const TWinControl& window) {
+  for (const auto& child : window.Controls()) {
+    if (const auto* inner = dynamic_cast<const TWinControl*>(child.get())) {
+      if (ready_next_picture(*inner)) return true;
+      continue;
+    }
+    const auto* image = dynamic_cast<const TImage*>(child.get());
+    if (!image || image->Picture().Empty()) continue;
+    const TPicture& picture = image->Picture();
+    // Decoding and making the bitmap are a step each: the wiring takes
+    // several milliseconds for either.
+    if (!picture.Decoded()) {
+      picture.Image();
+      return true;
+    }
+    const SIZE size = shown_size(picture);
+    const DecodedImage* decoded = picture.Image();
+    if (!decoded || size.cx <= 0 || size.cy <= 0 ||
+        picture_bitmaps().count({decoded, size.cx, size.cy}))
+      continue;
+    bitmap_of(picture, size.cx, size.cy);
+    return true;
+  }
+  return false;
 }
 
 void invalidate(const TControl& control) {

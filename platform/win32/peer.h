@@ -195,6 +195,11 @@ void invalidate(const TControl& control);
 void invalidate_area(HWND hwnd, const RECT& laid_out);
 // Draws a windowed control's own face and its graphic children.
 void paint_container(const TWinControl& owner, HDC dc, const RECT& area);
+// One step of getting the pictures inside a window ready to draw, shown or
+// not (a page not shown yet, a picture the program swaps in): the next one
+// not decoded is decoded, or the next one without a bitmap at the size it
+// is drawn at gets it. False once every picture is ready (painting.cpp).
+bool ready_next_picture(const TWinControl& window);
 // The topmost shown graphic child at a point (in the owner's client area
 // on the screen) that takes clicks (an image
 // with a click handler, a speed button); nullptr where there is none or

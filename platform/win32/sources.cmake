@@ -8,6 +8,8 @@ set(PLATFORM_WIN32_SOURCES
   platform/win32/device_scale.cpp
   platform/win32/scaled_pixels.h
   platform/win32/scaled_pixels.cpp
+  platform/win32/drawn_areas.h
+  platform/win32/drawn_areas.cpp
   platform/win32/peers.cpp
   platform/win32/backend_table.cpp
   platform/win32/system.h

@@ -11,6 +11,8 @@
 // its OnDestroy when the session ends (session.h). Mouse positions are the
 // screen's; they are compared with the children's bounds on the form's
 // scale (device_scale.h).
+#include <algorithm>
+
 #include "platform/backend/lifecycle.h"
 #include "platform/click_rule.h"
 #include "platform/cp1251.h"
@@ -32,25 +34,68 @@ constexpr wchar_t kSavedFocus[] = L"ParallelLabFocus";
 // The graphic control the left button went down on, until it comes up.
 TControl* g_pressed = nullptr;
 
+// The bitmap double-buffered windows are drawn on first, kept from one
+// paint to the next: a new one the size of a page at every paint costs
+// more than what is drawn on it (its memory is fresh each time). It grows
+// to the largest area painted, and is made anew for a screen of another
+// depth; every paint covers its area first (paint_container), so what an
+// earlier paint left on it never shows.
+class PaintBuffer {
+ public:
+  // The buffer's DC, at least w × h, like `target`; nullptr if the system
+  // makes none.
+  HDC take(HDC target, int w, int h) {
+    const int depth =
+        GetDeviceCaps(target, BITSPIXEL) * GetDeviceCaps(target, PLANES);
+    if (dc_ && (w > width_ || h > height_ || depth != depth_)) Release();
+    if (!dc_) {
+      width_ = std::max(w, width_);
+      height_ = std::max(h, height_);
+      depth_ = depth;
+      dc_ = CreateCompatibleDC(target);
+      bitmap_ = dc_ ? CreateCompatibleBitmap(target, width_, height_) : nullptr;
+      if (!bitmap_) {
+        Release();
+        return nullptr;
+      }
+      old_ = SelectObject(dc_, bitmap_);
+    }
+    return dc_;
+  }
+
+ private:
+  void Release() {
+    if (dc_ && old_) SelectObject(dc_, old_);
+    if (bitmap_) DeleteObject(bitmap_);
+    if (dc_) DeleteDC(dc_);
+    dc_ = nullptr;
+    bitmap_ = nullptr;
+    old_ = nullptr;
+  }
+
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  int width_ = 0, height_ = 0, depth_ = 0;
+};
+
 void paint(HWND hwnd, const TWinControl& owner) {
+  static PaintBuffer kept;
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
   const RECT area = ps.rcPaint;
   const int w = area.right - area.left;
   const int h = area.bottom - area.top;
-  if (owner.DoubleBuffered() && w > 0 && h > 0) {
+  HDC buffer =
+      owner.DoubleBuffered() && w > 0 && h > 0 ? kept.take(dc, w, h) : nullptr;
+  if (buffer) {
     // Drawn off the screen first and shown at once, so pictures that
-    // change never flicker.
-    HDC buffer = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, w, h);
-    HGDIOBJ old = SelectObject(buffer, bitmap);
+    // change never flicker. Each paint starts from the DC's state as made.
+    const int saved = SaveDC(buffer);
     SetViewportOrgEx(buffer, -area.left, -area.top, nullptr);
     paint_container(owner, buffer, area);
-    SetViewportOrgEx(buffer, 0, 0, nullptr);
+    RestoreDC(buffer, saved);
     BitBlt(dc, area.left, area.top, w, h, buffer, 0, 0, SRCCOPY);
-    SelectObject(buffer, old);
-    DeleteObject(bitmap);
-    DeleteDC(buffer);
   } else {
     paint_container(owner, dc, area);
   }
@@ -138,10 +183,12 @@ LRESULT form_message(HWND hwnd, TForm& form, UINT msg, WPARAM wp, LPARAM lp,
         return 0;
       }
       // What the window does not show yet, a slice at a time while the
-      // queue is idle (the system sends WM_TIMER only then), so that a
-      // page's first showing finds its windows made and input never waits
-      // for more than one slice.
-      if (!form.Showing() || !Lifecycle::build_next(form))
+      // queue is idle (the system sends WM_TIMER only then), then its
+      // pictures, one step at a time, so that a page's first showing finds
+      // its windows made and its pictures ready, and input never waits
+      // for more than one slice or step.
+      if (!form.Showing() ||
+          !(Lifecycle::build_next(form) || ready_next_picture(form)))
         KillTimer(hwnd, kBuildTimer);
       return 0;
     case WM_DESTROY:

@@ -28,6 +28,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/../pure_suites.cmake)
 # The Windows backend's picture scaling, a pure part of it.
 lab_pure_test(scaled_pixels_test windows/scaled_pixels_test.cpp
   ${PROJECT_SOURCE_DIR}/platform/win32/scaled_pixels.cpp)
+# Which areas of a picture are drawn, another.
+lab_pure_test(drawn_areas_test windows/drawn_areas_test.cpp
+  ${PROJECT_SOURCE_DIR}/platform/win32/drawn_areas.cpp)
 
 # A Linux build folder (test.sh passes build-test): its picture_digests for
 # comparing, and the X helpers this tree cannot build. Without it the tests
