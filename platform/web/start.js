@@ -168,8 +168,11 @@ var LabStart = (function () {
       }
       first.style.visibility = 'visible';
       if (window.performance && performance.mark) performance.mark('lab-window-shown');
+      // Drawn once the next frame is; a tab in the background draws no
+      // frames, and there the program starts after a moment all the same.
       return new Promise(function (resolve) {
         requestAnimationFrame(function () { setTimeout(resolve, 0); });
+        setTimeout(resolve, 100);
       });
     };
     window.labFirstDrawn = Promise.all(ready).then(done, done);

@@ -6,7 +6,9 @@
 // odd pixel over. Where the window does not fit whole, the page shows the
 // "Загрузка…" line until the program shows it smaller. While it shows, a
 // click on one of its buttons is the program's click once the program
-// runs, and Tab puts the focus on none of its buttons. The program's start
+// runs, and Tab puts the focus on none of its buttons. A page opened in a
+// tab behind another, which draws no frames, starts its program all the
+// same. The program's start
 // is held here (its WebAssembly instantiated only once the test says so),
 // so that what the page shows before it can be looked at: by a copy of the
 // page with one script more at the top of its head, which runs before the
@@ -18,7 +20,7 @@ import { pathToFileURL } from 'node:url';
 
 import { decodePng } from './png.mjs';
 import { runTest } from './checks.mjs';
-import { labPage, launchBrowser, outputDir } from './harness.mjs';
+import { browserName, labPage, launchBrowser, outputDir } from './harness.mjs';
 
 // The copy's first script: the program's instantiation waits for
 // window.labRelease().
@@ -156,5 +158,20 @@ await runTest('first_window', async (checks, toClose) => {
     }), { GB0: false, GB1: true },
     '"ход работы" clicked on the first window: the program shows the procedure once it runs');
     await page.close();
+  }
+
+  // A tab behind another (WebKit's WebDriver opens windows, each in front).
+  if (browserName() !== 'webkit') {
+    const front = await browser.newPage();
+    const behind = await browser.newPage();
+    await front.bringToFront();
+    await behind.goto(pathToFileURL(labPage()).href);
+    const hidden = await behind.evaluate(() => document.visibilityState === 'hidden');
+    const started = await behind.waitForFunction(() => window.labState === 'running',
+      { timeout: 5000, polling: 50 }).then(() => true, () => false);
+    checks.equal({ hidden, started }, { hidden: true, started: true },
+      'opened in a tab behind another: the program starts all the same');
+    await behind.close();
+    await front.close();
   }
 });
