@@ -95,9 +95,7 @@ Lab.holdScripts = function () {
 // so every text is measured in them.
 Module.preRun = (Module.preRun || []).concat(function () {
   addRunDependency('lab-faces');
-  var faces = window.labFaces ||
-      Promise.all([document.fonts.load('24px "Lab Sans"', 'Аа'),
-                   document.fonts.load('italic 19px "Lab Serif"', 'Аа')]);
+  var faces = window.labFaces || Promise.resolve();  // start.js loads them
   faces.then(function () {
     removeRunDependency('lab-faces');
   }, function () {

@@ -107,6 +107,36 @@ var LabStart = (function () {
     if (button) clickedFirst = button.getAttribute('data-name');
   }
 
+  // A data block's base64 text as bytes; none where it is not base64 any
+  // more (base64 decoding skips white space itself).
+  function bytesOf(text) {
+    try {
+      if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+      var chars = atob(text);
+      var bytes = new Uint8Array(chars.length);
+      for (var i = 0; i < chars.length; i++) bytes[i] = chars.charCodeAt(i);
+      return bytes;
+    } catch (e) {
+      return new Uint8Array(0);
+    }
+  }
+
+  // The window's faces, from the page's lab-face blocks, as FontFaces made
+  // from their bytes: the browser has them at once, with no fetch of a
+  // data: URL and no task of its own to decode them in, as @font-face
+  // rules would take. Settles once both are loaded or refused.
+  function loadFaces() {
+    var blocks = document.querySelectorAll('script.lab-face');
+    var loaded = [];
+    for (var i = 0; i < blocks.length; i++) {
+      var face = new FontFace(blocks[i].getAttribute('data-family'), bytesOf(blocks[i].textContent),
+                              {style: blocks[i].getAttribute('data-style')});
+      document.fonts.add(face);
+      loaded.push(face.load());
+    }
+    return Promise.all(loaded);
+  }
+
   // Run where lab-first ends in the page: the faces start loading, and
   // lab-first is put where the program puts its window at scale 1, centred
   // in the viewport on whole pixels (platform/window_fit.cpp), and shown
@@ -116,8 +146,7 @@ var LabStart = (function () {
   // settles once lab-first has been drawn (or is not shown): the program
   // starts only then, so the frame that shows it is not held up by it.
   function showFirst() {
-    window.labFaces = Promise.all([document.fonts.load('24px "Lab Sans"', '\u0410\u0430'),
-                                   document.fonts.load('italic 19px "Lab Serif"', '\u0410\u0430')]);
+    window.labFaces = loadFaces();
     var first = document.getElementById('lab-first');
     var width = first ? Number(first.getAttribute('data-width')) : 0;
     var height = first ? Number(first.getAttribute('data-height')) : 0;
@@ -197,6 +226,7 @@ var LabStart = (function () {
     if (failure) removeWindow();
   });
 
-  return { fail: fail, wasmFailed: wasmFailed, started: started, showFirst: showFirst };
+  return { fail: fail, wasmFailed: wasmFailed, started: started, showFirst: showFirst,
+           bytesOf: bytesOf };
 })();
 window.labState = 'starting';

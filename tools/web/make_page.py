@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the web program into one page: the page's template with its start
-script, the program's script, its WebAssembly packed with zlib's deflate and as base64 in a data
-block the script reads (with pako's inflate beside it, for browsers that
-cannot unpack it themselves), the window as the program first shows it
-(tools/web/first_window.mjs, where asked for), the two faces as base64 data in its @font-face rules (and
-their ascent and descent, for browsers that do not measure them), and the
-program's icon as the page's icon. The page needs nothing beside itself.
+script, the program's script, its WebAssembly packed with zlib's deflate
+and as base64 in a data block the script reads (with pako's inflate beside
+it, for browsers that cannot unpack it themselves), the window as the
+program first shows it (tools/web/first_window.mjs, where asked for), the
+two faces as base64 in data blocks the start script makes FontFaces of
+(and their ascent and descent, for browsers that do not measure them),
+and the program's icon as the page's icon. The page needs nothing beside
+itself.
 
 The page is written in ASCII alone, every other character escaped (in HTML
 as a character reference, in a script as a \\u escape, in a style as a CSS
@@ -35,11 +37,8 @@ FONTS_DIR = pathlib.Path(__file__).resolve().parents[2] / 'resources' / 'fonts'
 FIRST_WINDOW = pathlib.Path(__file__).resolve().parent / 'first_window.mjs'
 
 
-def face_fields(path):
-    data = base64.b64encode(open(path, 'rb').read()).decode('ascii')
-    if path.endswith('.woff2'):
-        return data, 'font/woff2', 'woff2'
-    return data, 'font/ttf', 'truetype'
+def face_data(path):
+    return base64.b64encode(open(path, 'rb').read()).decode('ascii')
 
 
 def face_metrics(name, ttf):
@@ -127,8 +126,6 @@ def main():
         args.template, args.start, args.script, args.wasm, args.sans, args.serif, args.icon,
         args.title, args.out)
     page = open(template, encoding='utf-8').read()
-    sans_data, sans_type, sans_format = face_fields(sans)
-    serif_data, serif_type, serif_format = face_fields(serif)
     # A script sits inside <script>: a closing tag in it would end it.
     def script_text(path):
         return open(path, encoding='utf-8').read().replace('</script', '<\\/script')
@@ -139,9 +136,7 @@ def main():
         '@ICON@': base64.b64encode(open(icon, 'rb').read()).decode('ascii'),
         '@FACE_METRICS@': metrics,
         '@WASM@': packed_program(wasm),
-        '@SANS@': sans_data, '@SANS_TYPE@': sans_type, '@SANS_FORMAT@': sans_format,
-        '@SERIF@': serif_data, '@SERIF_TYPE@': serif_type,
-        '@SERIF_FORMAT@': serif_format,
+        '@SANS@': face_data(sans), '@SERIF@': face_data(serif),
         '@FIRST@': first_window(args.first, script, wasm, metrics) if args.first else '',
     }
     for field, value in fields.items():
