@@ -14,9 +14,10 @@
 //     the page's. Frames come at the display's rate, so this measure moves
 //     in steps of one frame (16.7 ms at 60 Hz): the mark says more finely
 //     how far from a step the page is.
-// The baseline is made here: one label of Russian text with the built
-// page's own @font-face rules (so the same face data is decoded), shown
-// once the face has loaded. Both are opened from file:// in turns in one
+// The baselines are made here: one label of Russian text in the built
+// page's own faces (so the same face data is decoded), shown once they
+// have loaded: the faces as @font-face rules, the usual way, and as
+// FontFaces made from their bytes, the way the page loads them. Both are opened from file:// in turns in one
 // browser, each in a fresh tab or window, the order alternating every
 // round; then medians, ranges and their ratio, and the page's size. It
 // asserts nothing.
@@ -45,18 +46,36 @@ if (!process.argv[2] && !process.env.LAB_PAGE) {
   process.exit(2);
 }
 
-// The baseline: the built page's faces and one label in the first of them.
-function baselinePage(html) {
-  const faces = html.match(/@font-face\s*\{[^}]*\}/g) || [];
-  if (faces.length === 0) throw new Error(`${pagePath}: no @font-face rule`);
-  const family = /font-family:\s*("[^"]+"|'[^']+'|[^;]+);/.exec(faces[0])[1];
+// The page's faces: each lab-face block's family, style and base64 data.
+function pageFaces(html) {
+  const blocks = [...html.matchAll(/<script type="application\/octet-stream" class="lab-face" data-family="([^"]+)" data-style="([^"]+)">([^<]*)<\/script>/g)];
+  if (blocks.length === 0) throw new Error(`${pagePath}: no face block`);
+  return blocks.map((m) => ({ family: m[1], style: m[2], data: m[3] }));
+}
+
+// The baselines: one label in the page's first face, shown once the faces
+// have loaded, with the faces as @font-face rules (the usual way) or, as
+// the page itself loads them, as FontFaces made from their bytes.
+function baselinePage(html, asFontFaces) {
+  const faces = pageFaces(html);
+  const rules = asFontFaces ? '' : faces.map((f) => `@font-face { font-family: "${f.family}"; `
+    + `font-style: ${f.style}; src: url(data:application/octet-stream;base64,${f.data}); }`).join('\n');
+  const load = asFontFaces
+    ? `Promise.all(${JSON.stringify(faces)}.map((f) => {
+        const face = new FontFace(f.family, Uint8Array.fromBase64
+          ? Uint8Array.fromBase64(f.data) : Uint8Array.from(atob(f.data), (c) => c.charCodeAt(0)),
+          { style: f.style });
+        document.fonts.add(face);
+        return face.load();
+      }))`
+    : `document.fonts.load('24px "${faces[0].family}"')`;
   return `<!doctype html><html lang="ru"><head><meta charset="utf-8"><title>label</title>
-<style>${faces.join('\n')}
+<style>${rules}
 body { margin: 0; }
-div { position: absolute; left: 8px; top: 8px; font: 24px ${family}; }</style></head>
+div { position: absolute; left: 8px; top: 8px; font: 24px "${faces[0].family}"; }</style></head>
 <body><script>
 window.labState = 'starting';
-document.fonts.load('24px ${family.replace(/'/g, '"')}').then(() => {
+${load}.then(() => {
   const d = document.createElement('div');
   d.textContent = 'Лабораторная работа';
   document.body.appendChild(d);
@@ -102,11 +121,14 @@ function stats(values) {
 
 const html = readFileSync(pagePath, 'utf8');
 const dir = mkdtempSync(join(tmpdir(), 'lab-first-frame-'));
-const baselinePath = join(dir, 'one_label.html');
-writeFileSync(baselinePath, baselinePage(html));
-const urls = { lab: pathToFileURL(pagePath).href, label: pathToFileURL(baselinePath).href };
+writeFileSync(join(dir, 'one_label.html'), baselinePage(html, false));
+writeFileSync(join(dir, 'one_label_fontfaces.html'), baselinePage(html, true));
+const urls = { lab: pathToFileURL(pagePath).href, label: pathToFileURL(join(dir, 'one_label.html')).href,
+  labelFaces: pathToFileURL(join(dir, 'one_label_fontfaces.html')).href };
 if (process.env.LAB_BEFORE) urls.before = pathToFileURL(resolve(process.env.LAB_BEFORE)).href;
 const pages = Object.keys(urls);
+const kNames = { label: 'one label', labelFaces: 'one label, FontFaces', lab: 'the lab page',
+  before: 'an earlier build' };
 const rows = [];
 try {
   for (const name of browsers) {
@@ -128,13 +150,13 @@ try {
     }
     for (const measure of ['paint', 'shown', 'frame']) {
       if (times.lab[measure].length === 0) continue;
-      const label = stats(times.label[measure]);
-      for (const which of pages.filter((p) => p !== 'label')) {
+      const label = stats(times.label[measure]).median;
+      const labelFaces = stats(times.labelFaces[measure]).median;
+      for (const which of pages) {
         if (times[which][measure].length === 0) continue;
         if (which === 'before' && measure === 'paint') continue;
         const s = stats(times[which][measure]);
-        rows.push([name, measure, which === 'before' ? 'an earlier build' : 'the lab page',
-          label, s, s.median / label.median]);
+        rows.push([name, measure, kNames[which], s, s.median / label, s.median / labelFaces]);
       }
     }
   }
@@ -143,10 +165,12 @@ try {
 }
 const ms = (s) => `${s.median.toFixed(1)} ms (${s.low.toFixed(1)} to ${s.high.toFixed(1)})`;
 console.log(`navigation to the title page drawn, ${rounds} alternating rounds (medians and ranges):`);
-console.log('| Browser | Measure | Page | One label | The page | Ratio |');
+console.log('| Browser | Measure | Page | Time | / one label | / one label, FontFaces |');
 console.log('|---|---|---|---|---|---|');
-for (const [name, measure, which, label, s, ratio] of rows)
-  console.log(`| ${name} | ${measure} | ${which} | ${ms(label)} | ${ms(s)} | ${ratio.toFixed(2)} |`);
+for (const [name, measure, which, s, ratio, ratioFaces] of rows) {
+  console.log(`| ${name} | ${measure} | ${which} | ${ms(s)} | ${ratio.toFixed(2)} | `
+    + `${ratioFaces.toFixed(2)} |`);
+}
 const size = statSync(pagePath).size;
 console.log(`page size: ${size} bytes (${(size / 1048576).toFixed(2)} MiB)`);
 process.exit(0);
