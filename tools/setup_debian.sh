@@ -23,10 +23,11 @@ web_packages=(
   cmake ninja-build emscripten python3-fonttools python3-brotli node-pako zip
 )
 # What the tests and the Windows program need besides (tools/test.sh):
-# 642 packages in all on the same machine, 114 of them Wine's 32-bit half
+# 643 packages in all on the same machine, 114 of them Wine's 32-bit half
 # and 40 the web page's and its browsers' (the 556 counted with Orca, then
 # webkit2gtk-driver's 45, icewm's 26, and xclip's, xwayland's and
-# libxdamage-dev's one each, and sway's 12, as apt installed them here).
+# libxdamage-dev's one each, sway's 12, and node-pako's one, as apt
+# installed them here).
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
