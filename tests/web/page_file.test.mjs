@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as a file, read without a browser: ASCII alone (so no charset a
 // server names can garble it) and at most 1.5 MiB; the program's icon as
-// its favicon, inside it; its WebAssembly (packed with zlib's deflate)
-// with a memory whose maximum is what the
+// its favicon, inside it; its WebAssembly (packed with its script, with
+// zlib's deflate) with a memory whose maximum is what the
 // program needs with room, not gigabytes; and its security policy made from
 // the hashes of the very scripts and styles it holds, with no eval and no
 // inline code of any other kind allowed.
@@ -82,7 +82,9 @@ await runTest('page_file', async (checks) => {
   'the favicon is the program\'s icon, inside the page');
 
   const block = /<script type="application\/octet-stream" id="lab-program">([^<]+)<\/script>/.exec(page);
-  const memory = memoryLimits(inflateSync(Buffer.from(block[1], 'base64')));
+  // Packed with the program's script: its length in four bytes, the script, the WebAssembly.
+  const program = inflateSync(Buffer.from(block[1], 'base64'));
+  const memory = memoryLimits(program.subarray(4 + program.readUInt32BE(0)));
   checks.expect(memory && memory.max !== null && memory.max <= kMaxMemory && memory.max >= memory.min,
     'the WebAssembly memory has a maximum of at most 256 MiB', JSON.stringify(memory));
 

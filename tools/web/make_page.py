@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the web program into one page: the page's template with its start
-script, the program's script, its WebAssembly packed with zlib's deflate
-and as base64 in a data block the script reads (with pako's inflate beside
+script, the program's script and its WebAssembly packed together with
+zlib's deflate and as base64 in a data block the page's last script reads (with pako's inflate beside
 it, for browsers that cannot unpack it themselves), the window as the
 program first shows it (tools/web/first_window.mjs, where asked for), the
 two faces as base64 in data blocks the start script makes FontFaces of
@@ -100,10 +100,13 @@ def hashes(page, kind):
     return ' '.join(found)
 
 
-def packed_program(path):
-    """The WebAssembly in zlib's format, as small as zlib makes it."""
+def packed_program(script, wasm):
+    """The program's script and WebAssembly in zlib's format, as small as
+    zlib makes them: the script's length in four bytes (big-endian), the
+    script in UTF-8, the WebAssembly."""
+    code = open(script, 'rb').read()
+    data = struct.pack('>I', len(code)) + code + open(wasm, 'rb').read()
     packer = zlib.compressobj(9, zlib.DEFLATED, 15, 9)
-    data = open(path, 'rb').read()
     return base64.b64encode(packer.compress(data) + packer.flush()).decode('ascii')
 
 
@@ -135,7 +138,7 @@ def main():
         '@TITLE@': title,
         '@ICON@': base64.b64encode(open(icon, 'rb').read()).decode('ascii'),
         '@FACE_METRICS@': metrics,
-        '@WASM@': packed_program(wasm),
+        '@WASM@': packed_program(script, wasm),
         '@SANS@': face_data(sans), '@SERIF@': face_data(serif),
         '@FIRST@': first_window(args.first, script, wasm, metrics) if args.first else '',
     }
@@ -144,7 +147,6 @@ def main():
     # Last, so that nothing in the scripts is taken for a field.
     page = page.replace('@START@', script_text(start))
     page = page.replace('@INFLATE@', script_text(args.inflate) if args.inflate else '')
-    page = page.replace('@SCRIPT@', script_text(script))
     page = to_ascii(page)
     # The policy goes in last: it holds the hashes of the finished elements.
     # (No default-src: it would hold the scripts to it too.)
