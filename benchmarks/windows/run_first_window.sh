@@ -4,8 +4,8 @@
 # bare_window.exe --display-mode (the bare window after the program's
 # display-mode request) and parallel_lab.exe in turn (warm-up first, then
 # RUNS runs each) on an Xvfb server of its own, and prints the median time
-# from start to the first visible window of each and the ratios of ours to
-# both.
+# from start to the first visible window of each, the ratios of ours to
+# both, and the middle half of each one's runs (first to third quartile).
 #
 #   benchmarks/windows/run_first_window.sh BUILD_DIR [RUNS]
 #
@@ -73,6 +73,13 @@ median() {  # file
     awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 
+# The middle half of a file's runs, in milliseconds: "Q1–Q3".
+quartiles() {  # file
+  sort -n "$1" | LC_ALL=C awk '{v[NR] = $1} END {
+    printf "%.1f–%.1f", v[int((NR + 3) / 4)] / 1000, v[int((3 * NR + 3) / 4)] / 1000
+  }'
+}
+
 round() {  # output folder
   run_once "$1/bare" "$bare"
   run_once "$1/mode" "$bare" --display-mode
@@ -91,10 +98,13 @@ LC_ALL=C awk -v b="$(median "$SCRATCH/runs/bare")" -v m="$(median "$SCRATCH/runs
     l / 1000, b / 1000, m / 1000
   printf "  ratio ours / bare %.2f, ours / bare after the request %.2f\n", l / b, l / m
 }'
+echo "  middle half of the runs (ms): ours $(quartiles "$SCRATCH/runs/lab")," \
+  "bare $(quartiles "$SCRATCH/runs/bare"), after the request $(quartiles "$SCRATCH/runs/mode")"
 if [[ -n ${LAB_BEFORE:-} ]]; then
   LC_ALL=C awk -v b="$(median "$SCRATCH/runs/bare")" -v m="$(median "$SCRATCH/runs/mode")" \
     -v l="$(median "$SCRATCH/runs/before")" 'BEGIN {
     printf "  before (LAB_BEFORE) %.1f ms: ratio / bare %.2f, / bare after the request %.2f\n",
       l / 1000, l / b, l / m
   }'
+  echo "  middle half of the before runs (ms): $(quartiles "$SCRATCH/runs/before")"
 fi

@@ -8,11 +8,15 @@
 // room. Keys typed into a control go to that control alone. Keys that type
 // nothing (Delete, arrows, Home/End) reach the EDIT as they are. Both hand
 // out the control's accessible object (accessibility.cpp) for their client
-// area. The system's windows are subclassed the common controls' way
-// (SetWindowSubclass), the control travelling as the subclass's data; the
-// subclass goes with the window (WM_NCDESTROY) or when its peer lets the
-// window go. Here too is which control a window belongs to (control_of),
-// for every window of the backend.
+// area. The system's windows are subclassed by their window procedure,
+// which hands every message it does not take to the class's own; the
+// control is the one the window is tied to (control_of). The common
+// controls' SetWindowSubclass would look its subclass up in a window
+// property on every message, a round trip to the server under Wine, of
+// which a button's paint sends a dozen. The subclass goes with the window
+// (WM_NCDESTROY) or when its peer lets the window go. Here too is which
+// control a window belongs to (control_of), for every window of the
+// backend.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -25,30 +29,55 @@
 namespace platform {
 namespace {
 
-// The one subclass each system window gets from the backend.
-constexpr UINT_PTR kSubclassId = 1;
+LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
+// A system class the backend subclasses: its name, the backend's
+// procedure, and the class's own, which every window of the class starts
+// with (kept from the first one subclassed).
+struct Subclass {
+  const wchar_t* class_name;
+  WNDPROC proc;
+  WNDPROC system_proc;
+};
+Subclass g_button{WC_BUTTONW, button_proc, nullptr};
+Subclass g_edit{WC_EDITW, edit_proc, nullptr};
+
+LRESULT pass_on(const Subclass& subclass, HWND hwnd, UINT msg, WPARAM wp,
+                LPARAM lp) {
+  return CallWindowProcW(subclass.system_proc, hwnd, msg, wp, lp);
+}
+
+// Gives the window back its class's procedure, unless another subclass
+// has since been put over the backend's: that one then keeps handing
+// messages on through it.
+void remove_subclass(HWND hwnd, const Subclass& subclass) {
+  if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) ==
+      subclass.proc)
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC,
+                      reinterpret_cast<LONG_PTR>(subclass.system_proc));
+}
 
 // The subclass's last message: it removes itself before the window's own
 // procedure ends the window.
 LRESULT last_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
-                     SUBCLASSPROC proc) {
-  RemoveWindowSubclass(hwnd, proc, kSubclassId);
+                     const Subclass& subclass) {
+  remove_subclass(hwnd, subclass);
   tie_window(hwnd, nullptr);
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  return pass_on(subclass, hwnd, msg, wp, lp);
 }
 
-LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
-                             UINT_PTR, DWORD_PTR data) {
-  auto* owner = reinterpret_cast<TControl*>(data);
-  if (msg == WM_NCDESTROY) return last_message(hwnd, msg, wp, lp, button_proc);
-  if (msg == WM_GETOBJECT && asks_for_client(lp))
+LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  TControl* owner = control_of(hwnd);
+  if (msg == WM_NCDESTROY) return last_message(hwnd, msg, wp, lp, g_button);
+  if (owner && msg == WM_GETOBJECT && asks_for_client(lp))
     return accessible_object_result(*owner, wp);
-  if (msg == WM_KEYDOWN && wp == VK_RETURN) {
+  if (owner && msg == WM_KEYDOWN && wp == VK_RETURN) {
     owner->Click();
     return 0;
   }
-  if (msg == WM_CHAR) return 0;  // no beep for Enter or any other key
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  if (owner && msg == WM_CHAR) return 0;  // no beep for Enter or any other key
+  return pass_on(g_button, hwnd, msg, wp, lp);
 }
 
 // Control characters the EDIT acts on: Backspace, and Ctrl+A, C, V, X, Z.
@@ -108,10 +137,9 @@ void paste_fitting(HWND hwnd, const TEdit& edit) {
                reinterpret_cast<LPARAM>(replace.c_str()));
 }
 
-LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                           DWORD_PTR data) {
-  auto* owner = dynamic_cast<TEdit*>(reinterpret_cast<TControl*>(data));
-  if (msg == WM_NCDESTROY) return last_message(hwnd, msg, wp, lp, edit_proc);
+LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* owner = dynamic_cast<TEdit*>(control_of(hwnd));
+  if (msg == WM_NCDESTROY) return last_message(hwnd, msg, wp, lp, g_edit);
   if (owner && msg == WM_GETOBJECT && asks_for_client(lp))
     return accessible_object_result(*owner, wp);
   if (owner && msg == WM_CHAR) {
@@ -121,8 +149,8 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
     if (k == 0 || (k < 0x20 && !edit_command(k)))
       return 0;  // discarded, or Enter, Esc, ...: nothing to type
     if (k >= 0x20 && room(hwnd, *owner) == 0) return 0;  // the field is full
-    return DefSubclassProc(hwnd, msg, static_cast<WPARAM>(from_cp1251(key)),
-                           lp);
+    return pass_on(g_edit, hwnd, msg, static_cast<WPARAM>(from_cp1251(key)),
+                   lp);
   }
   // Every paste comes here: WM_PASTE from Ctrl+V and the menu, and
   // Shift+Insert, which the system's EDIT pastes with by itself.
@@ -136,21 +164,21 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
   if (msg == WM_SETFONT) {
     // The EDIT takes margins from each new font; one pixel inside the
     // border instead, so that an 89-pixel field shows "ошибка" whole.
-    const LRESULT result = DefSubclassProc(hwnd, msg, wp, lp);
-    DefSubclassProc(hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                    MAKELPARAM(1, 1));
+    const LRESULT result = pass_on(g_edit, hwnd, msg, wp, lp);
+    pass_on(g_edit, hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+            MAKELPARAM(1, 1));
     return result;
   }
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  return pass_on(g_edit, hwnd, msg, wp, lp);
 }
 
-// The backend's procedure for a window of the system's BUTTON or EDIT
+// The backend's subclass for a window of the system's BUTTON or EDIT
 // class, nullptr for any other.
-SUBCLASSPROC subclass_proc(HWND hwnd) {
+Subclass* subclass_of(HWND hwnd) {
   wchar_t name[16] = {};
   GetClassNameW(hwnd, name, 16);
-  if (lstrcmpiW(name, WC_BUTTONW) == 0) return button_proc;
-  if (lstrcmpiW(name, WC_EDITW) == 0) return edit_proc;
+  for (Subclass* subclass : {&g_button, &g_edit})
+    if (lstrcmpiW(name, subclass->class_name) == 0) return subclass;
   return nullptr;
 }
 
@@ -166,15 +194,17 @@ void tie_window(HWND hwnd, TControl* control) {
 
 void subclass_system_window(HWND hwnd, TControl& control) {
   tie_window(hwnd, &control);
-  if (SUBCLASSPROC proc = subclass_proc(hwnd))
-    SetWindowSubclass(hwnd, proc, kSubclassId,
-                      reinterpret_cast<DWORD_PTR>(&control));
+  Subclass* subclass = subclass_of(hwnd);
+  if (!subclass) return;
+  const auto system_proc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass->proc)));
+  if (!subclass->system_proc) subclass->system_proc = system_proc;
 }
 
 void release_window(HWND hwnd) {
   tie_window(hwnd, nullptr);
-  if (SUBCLASSPROC proc = subclass_proc(hwnd))
-    RemoveWindowSubclass(hwnd, proc, kSubclassId);
+  if (const Subclass* subclass = subclass_of(hwnd))
+    remove_subclass(hwnd, *subclass);
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The layer's Win32 backend: user32 windows and controls, gdi32 painting and
-# fonts, Common Controls 6 through the manifest (its subclassing functions
-# by ordinal, CMakeLists.txt). The only sources that call Windows.
+# fonts, Common Controls 6 through the manifest. The only sources that call
+# Windows.
 set(PLATFORM_WIN32_SOURCES
   platform/win32/peer.h
   platform/win32/device_scale.h
@@ -35,5 +35,5 @@ set(PLATFORM_WIN32_SOURCES
   platform/win32/screen_metrics.cpp
   platform/win32/session.cpp
 )
-set(PLATFORM_WIN32_LIBRARIES user32 gdi32 lab_comctl32_subclass comctl32 msimg32 uxtheme ole32 oleacc oleaut32)
+set(PLATFORM_WIN32_LIBRARIES user32 gdi32 comctl32 msimg32 uxtheme ole32 oleacc oleaut32)
 
