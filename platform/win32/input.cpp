@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/cp1251.h"
 #include "platform/std_controls.h"
@@ -32,39 +33,55 @@ namespace {
 LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
-// A system class the backend subclasses: its name, the backend's
-// procedure, and the class's own, which every window of the class starts
-// with (kept from the first one subclassed).
+// A system class the backend subclasses: its name and the backend's
+// procedure for its windows.
 struct Subclass {
   const wchar_t* class_name;
   WNDPROC proc;
-  WNDPROC system_proc;
 };
-Subclass g_button{WC_BUTTONW, button_proc, nullptr};
-Subclass g_edit{WC_EDITW, edit_proc, nullptr};
+const Subclass g_button{WC_BUTTONW, button_proc};
+const Subclass g_edit{WC_EDITW, edit_proc};
 
-LRESULT pass_on(const Subclass& subclass, HWND hwnd, UINT msg, WPARAM wp,
-                LPARAM lp) {
-  return CallWindowProcW(subclass.system_proc, hwnd, msg, wp, lp);
+// Each subclassed window's own procedure, as it was before the backend's
+// was put over it: the one every message the backend does not take goes
+// on to. Kept per window, since a class's windows need not all start with
+// the same one (another version of the common controls, another subclass
+// first); looked up in the program, with no call into the system.
+std::unordered_map<HWND, WNDPROC>& system_procs() {
+  static std::unordered_map<HWND, WNDPROC> procs;
+  return procs;
 }
 
-// Gives the window back its class's procedure, unless another subclass
-// has since been put over the backend's: that one then keeps handing
-// messages on through it.
+LRESULT pass_on(const Subclass&, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  const auto it = system_procs().find(hwnd);
+  if (it == system_procs().end()) return DefWindowProcW(hwnd, msg, wp, lp);
+  return CallWindowProcW(it->second, hwnd, msg, wp, lp);
+}
+
+// Gives the window back its own procedure, unless another subclass has
+// since been put over the backend's: that one then keeps handing messages
+// on through it, and on to the window's own.
 void remove_subclass(HWND hwnd, const Subclass& subclass) {
+  const auto it = system_procs().find(hwnd);
+  if (it == system_procs().end()) return;
   if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) ==
-      subclass.proc)
+      subclass.proc) {
     SetWindowLongPtrW(hwnd, GWLP_WNDPROC,
-                      reinterpret_cast<LONG_PTR>(subclass.system_proc));
+                      reinterpret_cast<LONG_PTR>(it->second));
+    system_procs().erase(it);
+  }
 }
 
 // The subclass's last message: it removes itself before the window's own
 // procedure ends the window.
 LRESULT last_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
                      const Subclass& subclass) {
+  const auto it = system_procs().find(hwnd);
+  const WNDPROC own = it == system_procs().end() ? DefWindowProcW : it->second;
   remove_subclass(hwnd, subclass);
+  system_procs().erase(hwnd);
   tie_window(hwnd, nullptr);
-  return pass_on(subclass, hwnd, msg, wp, lp);
+  return CallWindowProcW(own, hwnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -174,10 +191,10 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 // The backend's subclass for a window of the system's BUTTON or EDIT
 // class, nullptr for any other.
-Subclass* subclass_of(HWND hwnd) {
+const Subclass* subclass_of(HWND hwnd) {
   wchar_t name[16] = {};
   GetClassNameW(hwnd, name, 16);
-  for (Subclass* subclass : {&g_button, &g_edit})
+  for (const Subclass* subclass : {&g_button, &g_edit})
     if (lstrcmpiW(name, subclass->class_name) == 0) return subclass;
   return nullptr;
 }
@@ -194,11 +211,10 @@ void tie_window(HWND hwnd, TControl* control) {
 
 void subclass_system_window(HWND hwnd, TControl& control) {
   tie_window(hwnd, &control);
-  Subclass* subclass = subclass_of(hwnd);
-  if (!subclass) return;
-  const auto system_proc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+  const Subclass* subclass = subclass_of(hwnd);
+  if (!subclass || system_procs().count(hwnd)) return;
+  system_procs()[hwnd] = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
       hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass->proc)));
-  if (!subclass->system_proc) subclass->system_proc = system_proc;
 }
 
 void release_window(HWND hwnd) {
