@@ -59,11 +59,11 @@ const timeTasks = pageScript(() => {
   // Real key presses, sent all along (Shift, which types nothing and
   // which the window ignores): how long each waited, from the browser's
   // time stamp on it to its handler, in that first second.
-  window.labMoves = [];
+  window.labKeys = [];
   window.addEventListener('keydown', (e) => {
     const shownAt = window.labShownAt;
     if (shownAt !== undefined && e.timeStamp >= shownAt && e.timeStamp - shownAt < 1000)
-      window.labMoves.push(performance.now() - e.timeStamp);
+      window.labKeys.push(performance.now() - e.timeStamp);
   }, true);
 });
 
@@ -74,9 +74,9 @@ async function round(browser, url, keys) {
   try {
     await page.setViewport({ width: 1600, height: 900 });
     await page.evaluateOnNewDocument(timeTasks);
-    let moving = keys;
-    const moves = (async () => {
-      for (let i = 0; moving; i++) {
+    let keying = keys;
+    const presses = (async () => {
+      for (let i = 0; keying; i++) {
         await (i % 2 ? page.keyboard.up('Shift') : page.keyboard.down('Shift')).catch(() => {});
         await new Promise((r) => setTimeout(r, 2));
       }
@@ -84,9 +84,9 @@ async function round(browser, url, keys) {
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => window.labShownAt !== undefined, { timeout: 30000 });
     await new Promise((r) => setTimeout(r, 1200));
-    moving = false;
-    await moves;
-    const moved = await page.evaluate(() => Math.max(0, ...window.labMoves));
+    keying = false;
+    await presses;
+    const keyed = await page.evaluate(() => Math.max(0, ...window.labKeys));
     await page.waitForFunction(() => window.labState === 'running', { timeout: 30000 });
     const longest = await page.evaluate(() => Math.max(0, ...window.labTasks));
     await page.evaluate(() => {
@@ -125,7 +125,7 @@ async function round(browser, url, keys) {
       await page.waitForFunction((n) => window.labClicks.length >= n, {}, visits.length + 1);
       visits.push(await page.evaluate(() => window.labClicks.at(-1)));
     }
-    return { longest, moved, visits };
+    return { longest, keyed, visits };
   } finally {
     await page.close();
   }
@@ -145,15 +145,15 @@ try {
   await round(browser, url, false);  // warm-up
   for (let i = 0; i < rounds; ++i) {
     const probed = await round(browser, url, false);
-    const keyed = await round(browser, url, true);
-    results.push({ ...probed, moved: keyed.moved });
+    const keyedRound = await round(browser, url, true);
+    results.push({ ...probed, keyed: keyedRound.keyed });
   }
 } finally {
   await browser.close();
 }
 console.log(`Chromium, ${rounds} rounds:`);
 console.log(`  longest task in the first second after the window shows: ${summary(results.map((r) => r.longest))}`);
-console.log(`  longest a key press waited in that second: ${summary(results.map((r) => r.moved))}`);
+console.log(`  longest a key press waited in that second: ${summary(results.map((r) => r.keyed))}`);
 kSteps.forEach((step, i) => {
   console.log(`  ${step.what}: ${summary(results.map((r) => r.visits[i]))}`);
 });

@@ -52,10 +52,13 @@ std::unordered_map<HWND, WNDPROC>& system_procs() {
   return procs;
 }
 
-LRESULT pass_on(const Subclass&, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+WNDPROC own_proc(HWND hwnd) {
   const auto it = system_procs().find(hwnd);
-  if (it == system_procs().end()) return DefWindowProcW(hwnd, msg, wp, lp);
-  return CallWindowProcW(it->second, hwnd, msg, wp, lp);
+  return it == system_procs().end() ? DefWindowProcW : it->second;
+}
+
+LRESULT pass_on(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  return CallWindowProcW(own_proc(hwnd), hwnd, msg, wp, lp);
 }
 
 // Gives the window back its own procedure, unless another subclass has
@@ -76,8 +79,7 @@ void remove_subclass(HWND hwnd, const Subclass& subclass) {
 // procedure ends the window.
 LRESULT last_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
                      const Subclass& subclass) {
-  const auto it = system_procs().find(hwnd);
-  const WNDPROC own = it == system_procs().end() ? DefWindowProcW : it->second;
+  const WNDPROC own = own_proc(hwnd);
   remove_subclass(hwnd, subclass);
   system_procs().erase(hwnd);
   tie_window(hwnd, nullptr);
@@ -94,7 +96,7 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return 0;
   }
   if (owner && msg == WM_CHAR) return 0;  // no beep for Enter or any other key
-  return pass_on(g_button, hwnd, msg, wp, lp);
+  return pass_on(hwnd, msg, wp, lp);
 }
 
 // Control characters the EDIT acts on: Backspace, and Ctrl+A, C, V, X, Z.
@@ -166,8 +168,7 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (k == 0 || (k < 0x20 && !edit_command(k)))
       return 0;  // discarded, or Enter, Esc, ...: nothing to type
     if (k >= 0x20 && room(hwnd, *owner) == 0) return 0;  // the field is full
-    return pass_on(g_edit, hwnd, msg, static_cast<WPARAM>(from_cp1251(key)),
-                   lp);
+    return pass_on(hwnd, msg, static_cast<WPARAM>(from_cp1251(key)), lp);
   }
   // Every paste comes here: WM_PASTE from Ctrl+V and the menu, and
   // Shift+Insert, which the system's EDIT pastes with by itself.
@@ -181,12 +182,12 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_SETFONT) {
     // The EDIT takes margins from each new font; one pixel inside the
     // border instead, so that an 89-pixel field shows "ошибка" whole.
-    const LRESULT result = pass_on(g_edit, hwnd, msg, wp, lp);
-    pass_on(g_edit, hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+    const LRESULT result = pass_on(hwnd, msg, wp, lp);
+    pass_on(hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
             MAKELPARAM(1, 1));
     return result;
   }
-  return pass_on(g_edit, hwnd, msg, wp, lp);
+  return pass_on(hwnd, msg, wp, lp);
 }
 
 // The backend's subclass for a window of the system's BUTTON or EDIT
